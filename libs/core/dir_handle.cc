@@ -1,0 +1,585 @@
+#include "core/dir_handle.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/openat2.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "core/io_error.h"
+#include "log/utf8.h"
+
+namespace qvx {
+
+UniqueFd::~UniqueFd() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+UniqueFd& UniqueFd::operator=(UniqueFd&& o) noexcept {
+  if (this != &o) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = o.release();
+  }
+  return *this;
+}
+
+namespace {
+
+// A failed call: its errno, or an escape that the kernel refused (EXDEV from
+// openat2) or that was refused before asking it. Turned into text only at the
+// public boundary, where the path the caller gave is known.
+struct SysErr {
+  int errnum = 0;
+  bool escape = false;
+};
+
+template <class T>
+using Sys = std::expected<T, SysErr>;
+
+std::string escape_text(const std::filesystem::path& rel) {
+  return fmt::format("{}: path leads outside its directory", path_text(rel));
+}
+
+std::string text(const SysErr& e, const std::filesystem::path& rel) {
+  return e.escape ? escape_text(rel) : io_error_text(e.errnum);
+}
+
+std::unexpected<SysErr> fail(int errnum) { return std::unexpected(SysErr{errnum, false}); }
+std::unexpected<SysErr> fail_escape() { return std::unexpected(SysErr{EXDEV, true}); }
+
+// The one resolver of paths below a directory. RESOLVE_BENEATH also rejects
+// absolute paths and absolute link targets, which is what we want: neither
+// can be known to stay inside.
+Sys<UniqueFd> open_beneath(int dirfd, const std::string& path, int flags, mode_t mode = 0) {
+  if (!path.empty() && path.front() == '/') return fail_escape();
+  struct open_how how;
+  std::memset(&how, 0, sizeof how);
+  how.flags = static_cast<std::uint64_t>(flags | O_CLOEXEC);
+  // openat2 refuses a mode unless the call may create a file.
+  how.mode = (flags & (O_CREAT | O_TMPFILE)) ? mode : 0;
+  how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
+  const char* p = path.empty() ? "." : path.c_str();
+  // EAGAIN: a concurrent rename anywhere on the system can make the
+  // kernel give up on a RESOLVE_BENEATH walk; a retry normally succeeds.
+  for (int attempt = 0;; ++attempt) {
+    long fd = ::syscall(SYS_openat2, dirfd, p, &how, sizeof how);
+    if (fd >= 0) return UniqueFd(static_cast<int>(fd));
+    int err = errno;
+    if ((err == EINTR || err == EAGAIN) && attempt < 8) continue;
+    if (err == EXDEV) return fail_escape();
+    return fail(err);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Every call that changes a tree goes through one of these helpers and
+// nothing else does, so that failures can be injected at a single place.
+
+int change_openat(int dirfd, const char* leaf, int flags, mode_t mode) {
+  int fd;
+  do fd = ::openat(dirfd, leaf, flags | O_CLOEXEC, mode);
+  while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+Sys<UniqueFd> change_open_beneath(int dirfd, const std::string& path, int flags) {
+  return open_beneath(dirfd, path, flags);
+}
+
+int change_mkdirat(int dirfd, const char* leaf, mode_t mode) { return ::mkdirat(dirfd, leaf, mode); }
+
+int change_unlinkat(int dirfd, const char* leaf, int flags) { return ::unlinkat(dirfd, leaf, flags); }
+
+int change_renameat(int from_dir, const char* from, int to_dir, const char* to) {
+  return ::renameat(from_dir, from, to_dir, to);
+}
+
+int change_fchmod(int fd, mode_t mode) { return ::fchmod(fd, mode); }
+
+int change_ftruncate(int fd, off_t size) { return ::ftruncate(fd, size); }
+
+int change_fsync(int fd) {
+  int rc;
+  do rc = ::fsync(fd);
+  while (rc < 0 && errno == EINTR);
+  return rc;
+}
+
+// Writes all of `data`; a short write is continued, not reported.
+int change_write_all(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+ssize_t change_copy_range(int in, int out, std::size_t len) {
+  return ::copy_file_range(in, nullptr, out, nullptr, len, 0);
+}
+
+// ---------------------------------------------------------------------------
+
+// A path split into the directory that holds its last component and that
+// component's name.
+struct Leaf {
+  std::string parent;  // empty: the handle's own directory
+  std::string name;
+};
+
+// Splits lexically only at the last '/'; ".." and links in the parent part
+// are left for the kernel to judge. Trailing slashes are dropped.
+Sys<Leaf> split_leaf(const std::filesystem::path& rel) {
+  std::string s = rel.native();
+  if (!s.empty() && s.front() == '/') return fail_escape();
+  while (!s.empty() && s.back() == '/') s.pop_back();
+  Leaf out;
+  auto slash = s.rfind('/');
+  if (slash == std::string::npos) {
+    out.name = s;
+  } else {
+    out.name = s.substr(slash + 1);
+    out.parent = s.substr(0, slash);
+    while (!out.parent.empty() && out.parent.back() == '/') out.parent.pop_back();
+  }
+  // ".." as the object would act on the parent of its directory, which may
+  // be the handle's parent: refused like any other way out.
+  if (out.name == "..") return fail_escape();
+  if (out.name.empty() || out.name == ".") return fail(EINVAL);
+  return out;
+}
+
+struct Parent {
+  UniqueFd fd;
+  std::string name;
+};
+
+// Opens the directory holding the last component of `rel`. O_PATH suffices
+// for the *at calls; `readable` asks for an fd that can also be synced.
+Sys<Parent> open_parent(int dirfd, const std::filesystem::path& rel, bool readable = false) {
+  auto leaf = split_leaf(rel);
+  if (!leaf) return std::unexpected(leaf.error());
+  auto fd = open_beneath(dirfd, leaf->parent, (readable ? O_RDONLY : O_PATH) | O_DIRECTORY);
+  if (!fd) return std::unexpected(fd.error());
+  return Parent{std::move(*fd), std::move(leaf->name)};
+}
+
+Sys<struct stat> fstat_fd(int fd) {
+  struct stat st;
+  if (::fstat(fd, &st) < 0) return fail(errno);
+  return st;
+}
+
+EntryType type_of_mode(mode_t mode) {
+  if (S_ISREG(mode)) return EntryType::File;
+  if (S_ISDIR(mode)) return EntryType::Directory;
+  if (S_ISLNK(mode)) return EntryType::Symlink;
+  return EntryType::Other;
+}
+
+// Lists the directory open at `dirfd` (which is consumed). The entries are
+// read completely before the caller acts on any of them: removing while
+// reading could make readdir skip entries.
+Sys<std::vector<DirEntry>> list_fd(UniqueFd dirfd) {
+  DIR* dir = ::fdopendir(dirfd.get());
+  if (dir == nullptr) return fail(errno);
+  dirfd.release();
+  std::vector<DirEntry> out;
+  int err = 0;
+  for (;;) {
+    errno = 0;
+    struct dirent* e = ::readdir(dir);
+    if (e == nullptr) {
+      err = errno;
+      break;
+    }
+    std::string_view name = e->d_name;
+    if (name == "." || name == "..") continue;
+    EntryType type = EntryType::Other;
+    switch (e->d_type) {
+      case DT_REG: type = EntryType::File; break;
+      case DT_DIR: type = EntryType::Directory; break;
+      case DT_LNK: type = EntryType::Symlink; break;
+      case DT_UNKNOWN: {
+        struct stat st;
+        if (::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) < 0) {
+          // Removed since readdir saw it: it is no longer an entry.
+          if (errno == ENOENT) continue;
+          err = errno;
+          break;
+        }
+        type = type_of_mode(st.st_mode);
+        break;
+      }
+      default: type = EntryType::Other; break;
+    }
+    if (err != 0) break;
+    out.push_back(DirEntry{std::string(name), type});
+  }
+  ::closedir(dir);
+  if (err != 0) return fail(err);
+  return out;
+}
+
+Sys<void> remove_tree_at(int parent, const std::string& name, EntryType type);
+
+// Removes everything inside the directory open at `dirfd`.
+Sys<void> empty_dir(int dirfd) {
+  // A fresh open file description: a dup would share (and move) the
+  // offset of the caller's descriptor.
+  auto again = open_beneath(dirfd, ".", O_RDONLY | O_DIRECTORY);
+  if (!again) return std::unexpected(again.error());
+  auto entries = list_fd(std::move(*again));
+  if (!entries) return std::unexpected(entries.error());
+  for (const auto& e : *entries) {
+    auto r = remove_tree_at(dirfd, e.name, e.type);
+    if (!r) return r;
+  }
+  return {};
+}
+
+// Removes the entry `name` of `parent` and, for a real directory, what is
+// inside it. A link is removed as itself; the O_NOFOLLOW open makes sure a
+// directory replaced by a link meanwhile is not entered.
+Sys<void> remove_tree_at(int parent, const std::string& name, EntryType type) {
+  if (type == EntryType::Directory) {
+    int fd = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+      if (errno == ENOENT) return {};
+      // Replaced by something that is not a directory: remove that instead.
+      if (errno != ENOTDIR && errno != ELOOP) return fail(errno);
+      type = EntryType::Other;
+    } else {
+      UniqueFd dir(fd);
+      auto r = empty_dir(dir.get());
+      if (!r) return r;
+      if (change_unlinkat(parent, name.c_str(), AT_REMOVEDIR) < 0 && errno != ENOENT) {
+        return fail(errno);
+      }
+      return {};
+    }
+  }
+  if (change_unlinkat(parent, name.c_str(), 0) < 0) {
+    if (errno == ENOENT) return {};
+    if (errno == EISDIR) return remove_tree_at(parent, name, EntryType::Directory);
+    return fail(errno);
+  }
+  return {};
+}
+
+// Copies the rest of `in` to `out` through their file offsets.
+Sys<void> copy_content(int in, int out) {
+  constexpr std::size_t kChunk = std::size_t{1} << 30;
+  for (;;) {
+    ssize_t n = change_copy_range(in, out, kChunk);
+    if (n == 0) return {};
+    if (n > 0) continue;
+    if (errno == EINTR) continue;
+    // Different file systems or one that cannot: plain reads and writes,
+    // carrying on from wherever copy_file_range left both offsets.
+    if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) break;
+    return fail(errno);
+  }
+  std::vector<char> buf(64 * 1024);
+  for (;;) {
+    ssize_t n = ::read(in, buf.data(), buf.size());
+    if (n == 0) return {};
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail(errno);
+    }
+    if (change_write_all(out, buf.data(), static_cast<std::size_t>(n)) < 0) return fail(errno);
+  }
+}
+
+// Opens a regular file for reading; O_NONBLOCK keeps a FIFO planted in the
+// tree from blocking the open, and the type check refuses it afterwards.
+Sys<UniqueFd> open_regular(int dirfd, const std::filesystem::path& rel, int extra,
+                           struct stat* st) {
+  auto fd = open_beneath(dirfd, rel.native(), O_RDONLY | O_NONBLOCK | extra);
+  if (!fd) return fd;
+  auto s = fstat_fd(fd->get());
+  if (!s) return std::unexpected(s.error());
+  if (S_ISDIR(s->st_mode)) return fail(EISDIR);
+  if (!S_ISREG(s->st_mode)) return fail(EINVAL);
+  int fl = ::fcntl(fd->get(), F_GETFL);
+  if (fl >= 0) ::fcntl(fd->get(), F_SETFL, fl & ~O_NONBLOCK);
+  *st = *s;
+  return fd;
+}
+
+// Creates `rel` below `root` after its missing parents. Each step opens
+// its parent afresh below `root`, so a link met on the way is judged like
+// any other path.
+Sys<void> make_dirs(int root, const std::filesystem::path& rel, mode_t mode) {
+  auto have = open_beneath(root, rel.native(), O_PATH | O_DIRECTORY);
+  if (have) return {};
+  if (have.error().escape || have.error().errnum != ENOENT) return std::unexpected(have.error());
+  auto leaf = split_leaf(rel);
+  if (!leaf) return std::unexpected(leaf.error());
+  if (!leaf->parent.empty()) {
+    if (auto up = make_dirs(root, leaf->parent, mode); !up) return up;
+  }
+  auto parent = open_parent(root, rel);
+  if (!parent) return std::unexpected(parent.error());
+  if (change_mkdirat(parent->fd.get(), parent->name.c_str(), mode) == 0) return {};
+  int err = errno;
+  if (err == EEXIST) {
+    // Made by someone else meanwhile is fine; a dangling link is not, since
+    // creating through it would make a directory elsewhere.
+    struct stat st;
+    if (::fstatat(parent->fd.get(), parent->name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISDIR(st.st_mode)) {
+      return {};
+    }
+  }
+  return fail(err);
+}
+
+// The name of a temporary file beside `leaf`; kept within NAME_MAX however
+// long the leaf is.
+std::string temp_name(const std::string& leaf) {
+  static std::atomic<unsigned> counter{0};
+  std::string suffix = fmt::format(".tmp.{}.{}", ::getpid(), counter.fetch_add(1));
+  std::size_t room = NAME_MAX - 1 - suffix.size();
+  return "." + leaf.substr(0, room) + suffix;
+}
+
+}  // namespace
+
+std::expected<Dir, std::string> Dir::open(const std::filesystem::path& path) {
+  int fd;
+  do fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  while (fd < 0 && errno == EINTR);
+  if (fd < 0) return std::unexpected(io_error_text(errno));
+  return Dir(UniqueFd(fd));
+}
+
+std::expected<Dir, std::string> Dir::open_dir(const std::filesystem::path& rel) const {
+  auto fd = open_beneath(fd_.get(), rel.native(), O_RDONLY | O_DIRECTORY);
+  if (!fd) return std::unexpected(text(fd.error(), rel));
+  return Dir(std::move(*fd));
+}
+
+std::expected<UniqueFd, std::string> Dir::open_file(const std::filesystem::path& rel, int flags,
+                                                    mode_t mode) const {
+  if (flags & O_CREAT) {
+    // The created name is the object: a link there is refused (ELOOP), not
+    // followed to create or truncate its target.
+    auto parent = open_parent(fd_.get(), rel);
+    if (!parent) return std::unexpected(text(parent.error(), rel));
+    int fd = change_openat(parent->fd.get(), parent->name.c_str(), flags | O_NOFOLLOW, mode);
+    if (fd < 0) return std::unexpected(io_error_text(errno));
+    return UniqueFd(fd);
+  }
+  auto fd = (flags & O_TRUNC) ? change_open_beneath(fd_.get(), rel.native(), flags)
+                              : open_beneath(fd_.get(), rel.native(), flags);
+  if (!fd) return std::unexpected(text(fd.error(), rel));
+  return std::move(*fd);
+}
+
+std::expected<struct stat, std::string> Dir::stat(const std::filesystem::path& rel,
+                                                  bool follow) const {
+  // An O_PATH descriptor with O_NOFOLLOW is the link itself, so one open
+  // serves both cases and leaves every component, "." and ".." included,
+  // to the kernel's beneath check.
+  auto fd = open_beneath(fd_.get(), rel.native(), O_PATH | (follow ? 0 : O_NOFOLLOW));
+  if (!fd) return std::unexpected(text(fd.error(), rel));
+  auto st = fstat_fd(fd->get());
+  if (!st) return std::unexpected(text(st.error(), rel));
+  return *st;
+}
+
+std::expected<bool, std::string> Dir::exists(const std::filesystem::path& rel) const {
+  auto fd = open_beneath(fd_.get(), rel.native(), O_PATH | O_NOFOLLOW);
+  if (fd) return true;
+  // ENOTDIR: a component on the way is a file, so nothing can be there.
+  if (!fd.error().escape && (fd.error().errnum == ENOENT || fd.error().errnum == ENOTDIR)) {
+    return false;
+  }
+  return std::unexpected(text(fd.error(), rel));
+}
+
+std::expected<void, std::string> Dir::create_dirs(const std::filesystem::path& rel,
+                                                  mode_t mode) const {
+  auto r = make_dirs(fd_.get(), rel, mode);
+  if (!r) return std::unexpected(text(r.error(), rel));
+  return {};
+}
+
+std::expected<std::vector<DirEntry>, std::string> Dir::list(const std::filesystem::path& rel) const {
+  auto fd = open_beneath(fd_.get(), rel.native(), O_RDONLY | O_DIRECTORY);
+  if (!fd) return std::unexpected(text(fd.error(), rel));
+  auto entries = list_fd(std::move(*fd));
+  if (!entries) return std::unexpected(text(entries.error(), rel));
+  return std::move(*entries);
+}
+
+std::expected<void, std::string> Dir::copy_file(const std::filesystem::path& src_rel,
+                                                const Dir& dst,
+                                                const std::filesystem::path& dst_rel) const {
+  struct stat src_st;
+  auto src = open_regular(fd_.get(), src_rel, O_NOFOLLOW, &src_st);
+  if (!src) return std::unexpected(text(src.error(), src_rel));
+
+  auto parent = open_parent(dst.fd(), dst_rel);
+  if (!parent) return std::unexpected(text(parent.error(), dst_rel));
+  const int pfd = parent->fd.get();
+  const char* leaf = parent->name.c_str();
+  // No O_TRUNC yet: the target might be the source itself.
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_NOFOLLOW;
+  int out = change_openat(pfd, leaf, kFlags, 0600);
+  if (out < 0 && errno == ELOOP) {
+    struct stat st;
+    if (::fstatat(pfd, leaf, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode)) {
+      if (change_unlinkat(pfd, leaf, 0) < 0 && errno != ENOENT) {
+        return std::unexpected(io_error_text(errno));
+      }
+      out = change_openat(pfd, leaf, kFlags | O_EXCL, 0600);
+    } else {
+      errno = ELOOP;
+    }
+  }
+  if (out < 0) return std::unexpected(io_error_text(errno));
+  UniqueFd target(out);
+
+  auto dst_st = fstat_fd(target.get());
+  if (!dst_st) return std::unexpected(text(dst_st.error(), dst_rel));
+  if (dst_st->st_dev == src_st.st_dev && dst_st->st_ino == src_st.st_ino) return {};
+  if (dst_st->st_size != 0 && change_ftruncate(target.get(), 0) < 0) {
+    return std::unexpected(io_error_text(errno));
+  }
+  if (auto r = copy_content(src->get(), target.get()); !r) {
+    return std::unexpected(text(r.error(), src_rel));
+  }
+  // The source's bits exactly: the umask shaped the source already.
+  if (change_fchmod(target.get(), src_st.st_mode & 07777) < 0) {
+    return std::unexpected(io_error_text(errno));
+  }
+  return {};
+}
+
+std::expected<void, std::string> Dir::rename(const std::filesystem::path& src_rel, const Dir& dst,
+                                             const std::filesystem::path& dst_rel) const {
+  auto from = open_parent(fd_.get(), src_rel);
+  if (!from) return std::unexpected(text(from.error(), src_rel));
+  auto to = open_parent(dst.fd(), dst_rel);
+  if (!to) return std::unexpected(text(to.error(), dst_rel));
+  if (change_renameat(from->fd.get(), from->name.c_str(), to->fd.get(), to->name.c_str()) < 0) {
+    return std::unexpected(io_error_text(errno));
+  }
+  return {};
+}
+
+std::expected<void, std::string> Dir::remove_file(const std::filesystem::path& rel) const {
+  auto parent = open_parent(fd_.get(), rel);
+  if (!parent) return std::unexpected(text(parent.error(), rel));
+  if (change_unlinkat(parent->fd.get(), parent->name.c_str(), 0) < 0) {
+    return std::unexpected(io_error_text(errno));
+  }
+  return {};
+}
+
+std::expected<void, std::string> Dir::remove_dir(const std::filesystem::path& rel) const {
+  auto parent = open_parent(fd_.get(), rel);
+  if (!parent) return std::unexpected(text(parent.error(), rel));
+  if (change_unlinkat(parent->fd.get(), parent->name.c_str(), AT_REMOVEDIR) < 0) {
+    return std::unexpected(io_error_text(errno));
+  }
+  return {};
+}
+
+std::expected<void, std::string> Dir::remove_all(const std::filesystem::path& rel) const {
+  if (rel.empty()) {
+    auto r = empty_dir(fd_.get());
+    if (!r) return std::unexpected(text(r.error(), rel));
+    return {};
+  }
+  auto parent = open_parent(fd_.get(), rel);
+  if (!parent) {
+    const SysErr& e = parent.error();
+    if (!e.escape && (e.errnum == ENOENT || e.errnum == ENOTDIR)) return {};
+    return std::unexpected(text(e, rel));
+  }
+  struct stat st;
+  if (::fstatat(parent->fd.get(), parent->name.c_str(), &st, AT_SYMLINK_NOFOLLOW) < 0) {
+    if (errno == ENOENT) return {};
+    return std::unexpected(io_error_text(errno));
+  }
+  auto r = remove_tree_at(parent->fd.get(), parent->name, type_of_mode(st.st_mode));
+  if (!r) return std::unexpected(text(r.error(), rel));
+  return {};
+}
+
+std::expected<void, std::string> Dir::write_file_atomic(const std::filesystem::path& rel,
+                                                        std::string_view content,
+                                                        mode_t mode) const {
+  auto parent = open_parent(fd_.get(), rel, /*readable=*/true);
+  if (!parent) return std::unexpected(text(parent.error(), rel));
+  const int pfd = parent->fd.get();
+
+  std::string temp;
+  int fd = -1;
+  // O_EXCL never reuses a leftover; a clash (same pid after a restart) just
+  // takes the next name.
+  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+    temp = temp_name(parent->name);
+    fd = change_openat(pfd, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) return std::unexpected(io_error_text(errno));
+  UniqueFd out(fd);
+
+  auto abandon = [&](int err) -> std::expected<void, std::string> {
+    out = UniqueFd();
+    change_unlinkat(pfd, temp.c_str(), 0);
+    return std::unexpected(io_error_text(err));
+  };
+  if (change_write_all(out.get(), content.data(), content.size()) < 0) return abandon(errno);
+  if (change_fsync(out.get()) < 0) return abandon(errno);
+  out = UniqueFd();
+  if (change_renameat(pfd, temp.c_str(), pfd, parent->name.c_str()) < 0) return abandon(errno);
+  // The new file is in place; only its durability across a crash is in
+  // doubt if this fails, and the caller should know that.
+  if (change_fsync(pfd) < 0) return std::unexpected(io_error_text(errno));
+  return {};
+}
+
+std::expected<std::string, std::string> Dir::read_file(const std::filesystem::path& rel) const {
+  struct stat st;
+  auto fd = open_regular(fd_.get(), rel, 0, &st);
+  if (!fd) return std::unexpected(text(fd.error(), rel));
+  std::string out;
+  out.reserve(static_cast<std::size_t>(st.st_size));
+  char buf[64 * 1024];
+  for (;;) {
+    ssize_t n = ::read(fd->get(), buf, sizeof buf);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::unexpected(io_error_text(errno));
+    }
+    out.append(buf, static_cast<std::size_t>(n));
+  }
+  return out;
+}
+
+std::expected<void, std::string> Dir::sync() const {
+  if (change_fsync(fd_.get()) < 0) return std::unexpected(io_error_text(errno));
+  return {};
+}
+
+}  // namespace qvx

@@ -1,0 +1,130 @@
+// Directory handles: file operations confined below an open directory.
+//
+// Every relative path given to a Dir is resolved by openat2 with
+// RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS, so neither ".." nor a symbolic
+// link (absolute or relative) can lead an operation out of the directory.
+// The last component of a path that an operation creates, removes or
+// renames is never followed when it is a symbolic link: the link itself is
+// the object of the operation.
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qvx {
+
+// An owned file descriptor, closed on destruction.
+class UniqueFd {
+ public:
+  UniqueFd() = default;
+  explicit UniqueFd(int fd) : fd_(fd) {}
+  ~UniqueFd();
+  UniqueFd(UniqueFd&& o) noexcept : fd_(o.release()) {}
+  UniqueFd& operator=(UniqueFd&& o) noexcept;
+  UniqueFd(const UniqueFd&) = delete;
+  UniqueFd& operator=(const UniqueFd&) = delete;
+
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  int release() {
+    int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+// The type of a directory entry, as far as an operation needs it. A link
+// is reported as a link, never as what it points to.
+enum class EntryType : std::uint8_t { File, Directory, Symlink, Other };
+
+struct DirEntry {
+  std::string name;
+  EntryType type;
+};
+
+// An open directory. Errors are the I/O error's text ("{} (os error {})");
+// a path that would leave the directory fails with
+// "{path}: path leads outside its directory".
+class Dir {
+ public:
+  Dir() = default;
+
+  // Opens the directory at `path` (an ordinary path: links in it are
+  // followed, as for any path the operator configured).
+  static std::expected<Dir, std::string> open(const std::filesystem::path& path);
+
+  bool valid() const { return fd_.valid(); }
+  int fd() const { return fd_.get(); }
+
+  // Opens the subdirectory at `rel`; an empty `rel` opens this directory again.
+  std::expected<Dir, std::string> open_dir(const std::filesystem::path& rel) const;
+
+  // Opens the file at `rel` with open(2) `flags` (O_CLOEXEC is added) and,
+  // when creating, `mode` as modified by the process's umask.
+  std::expected<UniqueFd, std::string> open_file(const std::filesystem::path& rel, int flags,
+                                                 mode_t mode = 0666) const;
+
+  // The status of the entry at `rel`; `follow` decides whether a final
+  // symbolic link is followed (still only to a target below the directory).
+  std::expected<struct stat, std::string> stat(const std::filesystem::path& rel,
+                                               bool follow = false) const;
+
+  // Whether an entry exists at `rel` (a dangling link exists).
+  std::expected<bool, std::string> exists(const std::filesystem::path& rel) const;
+
+  // Creates the directory `rel` and its missing parents with `mode` as
+  // modified by the umask; an existing directory is no error.
+  std::expected<void, std::string> create_dirs(const std::filesystem::path& rel,
+                                               mode_t mode = 0777) const;
+
+  // The entries of the directory at `rel` (empty: this one), without "."
+  // and "..", in the order the system lists them.
+  std::expected<std::vector<DirEntry>, std::string> list(const std::filesystem::path& rel = {}) const;
+
+  // Copies the regular file `src_rel` to `dst_rel` below `dst`: content and
+  // permission bits; the target is created or truncated (a link at the
+  // target is replaced, not written through).
+  std::expected<void, std::string> copy_file(const std::filesystem::path& src_rel, const Dir& dst,
+                                             const std::filesystem::path& dst_rel) const;
+
+  // Renames `src_rel` to `dst_rel` below `dst`, replacing a file there.
+  std::expected<void, std::string> rename(const std::filesystem::path& src_rel, const Dir& dst,
+                                          const std::filesystem::path& dst_rel) const;
+
+  // Removes the non-directory entry (a link itself) at `rel`.
+  std::expected<void, std::string> remove_file(const std::filesystem::path& rel) const;
+  // Removes the empty directory at `rel`.
+  std::expected<void, std::string> remove_dir(const std::filesystem::path& rel) const;
+  // Removes the entry at `rel` with everything below it, never following a
+  // link; a missing entry is no error. An empty `rel` empties this directory.
+  std::expected<void, std::string> remove_all(const std::filesystem::path& rel) const;
+
+  // Replaces the file at `rel` with `content` in one step: writes a
+  // temporary file beside it, syncs it, renames it over `rel` and syncs the
+  // directory. On failure the old file is untouched.
+  std::expected<void, std::string> write_file_atomic(const std::filesystem::path& rel,
+                                                     std::string_view content,
+                                                     mode_t mode = 0666) const;
+
+  // Reads the whole regular file at `rel`.
+  std::expected<std::string, std::string> read_file(const std::filesystem::path& rel) const;
+
+  // Flushes the directory itself (its entries) to storage.
+  std::expected<void, std::string> sync() const;
+
+ private:
+  explicit Dir(UniqueFd fd) : fd_(std::move(fd)) {}
+  UniqueFd fd_;
+};
+
+}  // namespace qvx

@@ -1,0 +1,329 @@
+#include "core/engine.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "core/checksum.h"
+#include "core/db_url.h"
+#include "core/preflight.h"
+#include "core/staging.h"
+#include "log/log.h"
+#include "log/utf8.h"
+
+namespace qvx {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kTarget = "engine";
+
+// The `stage` field of "step failed": stage 4 goes by a shorter name than
+// its display name.
+constexpr std::array<std::string_view, kStageCount> kEventStageNames = {
+    "Checksum Validation", "System Backup",     "Package Decompression",
+    "Config Diff & Merge", "File Replacement", "Database Migration"};
+
+constexpr std::string_view kNoRollbackReason = "NONE (Deployment successful).";
+
+Status checksum_stage(const UpdaterConfig& config) {
+  if (config.checksum.empty()) {
+    log::info(kTarget, "no checksum provided, skipping validation");
+    return {};
+  }
+  log::info(kTarget, "computing SHA-256 checksum of package");
+  auto digest = sha256_file(config.package_path);
+  if (!digest) return std::unexpected(digest.error());
+  if (config.dry_run) {
+    log::info(kTarget, "[dry-run] checksum computed", {{"computed", *digest}});
+    return {};
+  }
+  // Byte for byte: an upper-case or padded checksum is a mismatch, not a match.
+  if (*digest != config.checksum) {
+    return std::unexpected(
+        fmt::format("checksum mismatch: expected={}, computed={}", config.checksum, *digest));
+  }
+  log::info(kTarget, "checksum validated");
+  return {};
+}
+
+bool ends_with_sql(std::string name) {
+  std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+  return name.ends_with(".sql");
+}
+
+// The migration text: the configured one, else the first regular .sql file
+// at the root of the newest staging subfolder, else empty.
+std::expected<std::string, std::string> migration_text(const UpdaterConfig& config) {
+  if (config.migration_sql) return *config.migration_sql;
+  auto subdir = latest_staging_subdir(config.staging_dir);
+  if (!subdir) return std::unexpected(subdir.error());
+  auto dir = Dir::open(*subdir);
+  if (!dir) return std::unexpected(dir.error());
+  auto entries = dir->list();
+  if (!entries) return std::unexpected(entries.error());
+  for (const auto& e : *entries) {
+    if (e.type != EntryType::File || !ends_with_sql(e.name)) continue;
+    auto text = dir->read_file(e.name);
+    if (!text) return std::unexpected(text.error());
+    if (!is_valid_utf8(*text)) return std::unexpected("stream did not contain valid UTF-8");
+    return *text;
+  }
+  log::info(kTarget, "no .sql file found in patch root, skipping migration");
+  return std::string();
+}
+
+// One run of run_update: the state that its steps share.
+class Run {
+ public:
+  Run(const UpdaterConfig& config, const SharedProgress& progress, bool bars, const StageBodies& bodies)
+      : config_(config), progress_(progress), bars_(bars), bodies_(bodies) {}
+
+  PatchResult execute();
+
+ private:
+  // The frame every stage runs in. Returns the failure text, if any, after
+  // logging it once and storing it in the stage's status.
+  template <typename Body>
+  std::optional<std::string> frame(std::size_t stage, Body&& body) {
+    begin(stage);
+    Status result = body();
+    if (!result) {
+      fail(stage, result.error());
+      return result.error();
+    }
+    set_stage_progress(progress_, 1);
+    set_stage_status(progress_, stage, StageStatus::done());
+    return std::nullopt;
+  }
+
+  void begin(std::size_t stage) {
+    set_stage_status(progress_, stage, StageStatus::running());
+    set_stage_progress(progress_, 0);
+  }
+
+  void fail(std::size_t stage, const std::string& text) {
+    log::error(kTarget, "step failed",
+               {{"step", stage}, {"stage", kEventStageNames[stage]}, {"error", text}});
+    set_stage_status(progress_, stage, StageStatus::failed(text));
+  }
+
+  void report(std::uint8_t overall, std::string checksum, std::string orphaned, std::string rollback,
+              std::string_view reason, std::string verification, std::uint32_t restored) {
+    bodies_.write_report(ReportInputs{config_, start_, overall, std::move(checksum), std::move(orphaned),
+                                      std::move(rollback), std::string(reason), std::move(verification),
+                                      restored, gaps_, manifest_});
+  }
+
+  // Stages 0 to 3 fail before anything destructive: no rollback.
+  PatchResult fail_early(std::size_t stage);
+  // Stages 4 and 5: roll back the manifest, using `bar` for the progress.
+  PatchResult fail_destructive(std::size_t stage, log::Span& bar);
+
+  Status merge_stage(const OperationalDirs& dirs, const RootDirs& roots, FileOpList& list);
+  Status migration_stage();
+
+  const UpdaterConfig& config_;
+  const SharedProgress& progress_;
+  const bool bars_;
+  const StageBodies& bodies_;
+  std::chrono::system_clock::time_point start_;
+  std::optional<OperationalDirs> dirs_;
+  FileOpList manifest_;
+  std::vector<ComplianceGap> gaps_;
+};
+
+PatchResult Run::execute() {
+  if (auto r = check_run_paths(config_); !r) {
+    log::error(kTarget, "path safety validation failed", {{"error", r.error()}});
+    return PatchResult::PreFlight;
+  }
+  if (auto r = check_log_dir(config_); !r) {
+    log::error(kTarget, "log path validation failed", {{"error", r.error()}});
+    return PatchResult::PreFlight;
+  }
+  start_ = std::chrono::system_clock::now();
+
+  if (frame(0, [&] { return checksum_stage(config_); })) return fail_early(0);
+
+  auto dirs = open_operational_dirs(config_);
+  if (!dirs) {
+    log::error(kTarget, "failed to open operational directory handles", {{"error", dirs.error()}});
+    return PatchResult::PreFlight;
+  }
+  dirs_ = std::move(*dirs);
+  auto roots = production_root_dirs(dirs_->production);
+  if (!roots) {
+    log::error(kTarget, "failed to enumerate production root directories", {{"error", roots.error()}});
+    return PatchResult::PreFlight;
+  }
+
+  if (frame(1, [&] { return bodies_.backup(config_, *roots, *dirs_); })) return fail_early(1);
+
+  if (frame(2, [&]() -> Status {
+        auto subdir = bodies_.extract(config_);
+        if (!subdir) return std::unexpected(subdir.error());
+        return {};
+      })) {
+    return fail_early(2);
+  }
+
+  {
+    // A failed merge's records are dropped with the list: nothing rolls
+    // stage 3 back, so the manifest lists only what stays.
+    FileOpList list;
+    if (frame(3, [&] { return merge_stage(*dirs_, *roots, list); })) return fail_early(3);
+    manifest_.insert(manifest_.end(), list.begin(), list.end());
+  }
+
+  {
+    log::Span bar = bars_ ? log::Span(log::Level::Info, kTarget, "file_ops", true) : log::Span();
+    bar.enter();
+    begin(4);
+    FileOpList list;
+    Status result = bodies_.replace(config_, progress_, bar, *dirs_, *roots, list);
+    // The records reach the manifest before any rollback, so a failure in a
+    // later product directory also undoes the earlier ones.
+    manifest_.insert(manifest_.end(), list.begin(), list.end());
+    if (!result) {
+      fail(4, result.error());
+      return fail_destructive(4, bar);
+    }
+    set_stage_status(progress_, 4, StageStatus::done());
+  }
+
+  if (frame(5, [&] { return migration_stage(); })) {
+    log::Span bar;
+    if (bars_) {
+      bar = log::Span(log::Level::Info, kTarget, "rollback", true);
+      bar.set_length(manifest_.size());
+      bar.set_message("Rollback: restoring files...");
+      bar.enter();
+    }
+    return fail_destructive(5, bar);
+  }
+
+  if (gaps_.empty()) gaps_.push_back(no_gap());
+  report(0, "PASSED", "PASSED", "SKIPPED", kNoRollbackReason, "PASSED", 0);
+  log::info(kTarget, "all stages completed successfully");
+  return PatchResult::Success;
+}
+
+Status Run::merge_stage(const OperationalDirs& dirs, const RootDirs& roots, FileOpList& list) {
+  log::info(kTarget, "running configuration diff & merge");
+  auto subdir = latest_staging_subdir(dirs.staging_root);
+  if (!subdir) return std::unexpected(fmt::format("no staging content found: {}", subdir.error()));
+  if (auto r = bodies_.merge(*subdir, *subdir, config_.production_dir, config_.dry_run, roots, list); !r) {
+    return r;
+  }
+  log::info(kTarget, "configuration merge complete");
+  return {};
+}
+
+Status Run::migration_stage() {
+  if (!config_.db_url) {
+    log::info(kTarget, "no database migration configured, skipping");
+    return {};
+  }
+  auto sql = migration_text(config_);
+  if (!sql) return std::unexpected(sql.error());
+  if (sql->empty()) {
+    log::info(kTarget, "no migration SQL content, skipping");
+    return {};
+  }
+  log::debug(kTarget, "database migration settings", {{"db_url", mask_db_url(*config_.db_url)}});
+  log::info(kTarget, "running database migration");
+  return bodies_.migrate(*config_.db_url, *sql, config_.dry_run);
+}
+
+PatchResult Run::fail_early(std::size_t stage) {
+  if (stage == 2 || stage == 3) clean_staging(config_.staging_dir);
+  gaps_.push_back(stage_failure_gap(stage));
+  // Which controls count as passed depends on how far the run came.
+  static constexpr std::array<std::pair<const char*, const char*>, 4> kStatus = {{
+      {"FAILED", "SKIPPED"},  // checksum failed
+      {"PASSED", "PASSED"},   // backup failed
+      {"FAILED", "SKIPPED"},  // decompression failed
+      {"PASSED", "SKIPPED"},  // merge failed
+  }};
+  report(2, kStatus[stage].first, kStatus[stage].second, "SKIPPED", kNoRollbackReason, "PASSED", 0);
+  return PatchResult::PreFlight;
+}
+
+PatchResult Run::fail_destructive(std::size_t stage, log::Span& bar) {
+  set_activity(progress_, 2);
+  if (stage == 4) {
+    bar.set_length(manifest_.size());
+    bar.set_position(0);
+    bar.set_message("Rollback: restoring files...");
+  }
+  std::uint8_t overall = 2;
+  std::string rollback_status = "FAILED", verification = "FAILED";
+  std::uint32_t restored = 0;
+  auto records = bodies_.rollback(manifest_, config_.backup_dir, dirs_->backup);
+  if (!records) {
+    bar.finish_with_message("Rollback: FAILED");
+    log::error(kTarget, "rollback failed", {{"error", records.error()}});
+  } else {
+    bodies_.post_rollback_cleanup(config_.production_dir, config_.backup_dir);
+    bar.set_position(manifest_.size());
+    auto count = [&](FileOpKind k) { return std::ranges::count(*records, k, &FileOp::kind); };
+    bar.finish_with_message(fmt::format("Rollback: {} restored, {} removed", count(FileOpKind::Restored),
+                                        count(FileOpKind::Removed)));
+    manifest_.insert(manifest_.end(), records->begin(), records->end());
+    overall = 1;
+    rollback_status = "SUCCESSFUL";
+    verification = "PASSED";
+    restored = static_cast<std::uint32_t>(records->size());
+  }
+  set_activity(progress_, 0);
+  gaps_.push_back(stage_failure_gap(stage));
+  report(overall, "PASSED", "PASSED", rollback_status,
+         stage == 4 ? "File replacement failed; initiating disaster recovery."
+                    : "Database migration failed; initiating disaster recovery.",
+         verification, restored);
+  return stage == 4 ? PatchResult::Destructive : PatchResult::Migration;
+}
+
+// Until a stage's module is part of the build, its body refuses to run: a
+// run that cannot do a stage's work must not report it as done.
+template <typename R>
+auto unavailable(std::string_view what) {
+  return [text = fmt::format("{} is not available in this build", what)](auto&&...) -> R {
+    return std::unexpected(text);
+  };
+}
+
+}  // namespace
+
+StageBodies default_stage_bodies() {
+  StageBodies b;
+  b.backup = unavailable<Status>("system backup");
+  b.extract = unavailable<std::expected<fs::path, std::string>>("package decompression");
+  b.merge = unavailable<Status>("configuration merge");
+  b.replace = unavailable<Status>("file replacement");
+  b.migrate = unavailable<Status>("database migration");
+  b.rollback = unavailable<std::expected<FileOpList, std::string>>("rollback");
+  b.post_rollback_cleanup = [](const fs::path&, const fs::path&) {};
+  b.write_report = [](const ReportInputs&) {};
+  return b;
+}
+
+PatchResult run_update(const UpdaterConfig& config, const SharedProgress& progress, bool show_progress_bars,
+                       const StageBodies& bodies) {
+  return Run(config, progress, show_progress_bars, bodies).execute();
+}
+
+PatchResult run_update(const UpdaterConfig& config, const SharedProgress& progress, bool show_progress_bars) {
+  static const StageBodies bodies = default_stage_bodies();
+  return run_update(config, progress, show_progress_bars, bodies);
+}
+
+PatchResult run_headless(UpdaterConfig config) {
+  SharedProgress progress = new_progress_state();
+  return run_update(config, progress, true);
+}
+
+}  // namespace qvx
