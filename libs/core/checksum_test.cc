@@ -1,10 +1,8 @@
 #include "core/checksum.h"
 
-#include <stdlib.h>
-
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include "core/test_support.h"
 
 namespace qvx {
 namespace {
@@ -12,8 +10,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(Sha256File, KnownDigestsAcrossBufferBoundaries) {
-  char tmpl[] = "/tmp/checksum_test.XXXXXX";
-  fs::path dir = mkdtemp(tmpl);
+  const testing_support::TempDir tmp("checksum_test");
+  const fs::path& dir = tmp.path();
   struct Case {
     std::string content;
     const char* digest;
@@ -25,7 +23,7 @@ TEST(Sha256File, KnownDigestsAcrossBufferBoundaries) {
       {std::string(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
   };
   for (const auto& c : cases) {
-    std::ofstream(dir / "f", std::ios::binary | std::ios::trunc) << c.content;
+    testing_support::write_file(dir / "f", c.content);
     auto r = sha256_file(dir / "f");
     ASSERT_TRUE(r) << r.error();
     EXPECT_EQ(*r, c.digest);
@@ -36,7 +34,6 @@ TEST(Sha256File, KnownDigestsAcrossBufferBoundaries) {
   auto directory = sha256_file(dir);
   ASSERT_FALSE(directory);
   EXPECT_EQ(directory.error(), "Is a directory (os error 21)");
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -8,31 +8,25 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <random>
-#include <sstream>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/io_error.h"
+#include "core/test_support.h"
 
 namespace qvx {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testing_support::read_file;
 
 void spit(const fs::path& p, std::string_view content, mode_t mode = 0644) {
-  std::ofstream(p, std::ios::binary | std::ios::trunc) << content;
+  testing_support::write_file(p, content);
   ::chmod(p.c_str(), mode);
 }
 
@@ -64,7 +58,7 @@ std::map<std::string, std::string> snapshot(const fs::path& root, const fs::path
     if (it->is_symlink()) {
       desc += "-> " + fs::read_symlink(p).string();
     } else if (it->is_regular_file()) {
-      desc += slurp(p);
+      desc += read_file(p);
     }
     out[fs::relative(p, root).string()] = desc;
   }
@@ -87,16 +81,7 @@ class UmaskGuard {
 //   a/deeplink -> ../../outside
 class DirTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "dir_handle_test.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    root_ = tmpl;
-    build();
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
+  void SetUp() override { build(); }
 
   void build() {
     std::error_code ec;
@@ -122,7 +107,8 @@ class DirTest : public ::testing::Test {
   // Everything that is not the directory under test.
   std::map<std::string, std::string> around() const { return snapshot(root_, inside()); }
 
-  fs::path root_;
+  testing_support::TempDir tmp_{"dir_handle_test"};
+  const fs::path root_ = tmp_.path();
   Dir dir_;
 };
 
@@ -329,7 +315,7 @@ TEST_F(DirTest, CopyKeepsContentAndExactPermissionBits) {
       ASSERT_TRUE(r) << r.error();
       fs::path out = target / "sub" / s.name;
       EXPECT_EQ(mode_of(out) & 07777, s.mode);
-      EXPECT_TRUE(slurp(out) == s.content) << "content differs, size " << fs::file_size(out);
+      EXPECT_TRUE(read_file(out) == s.content) << "content differs, size " << fs::file_size(out);
     }
   }
 }
@@ -344,14 +330,14 @@ TEST_F(DirTest, CopyReplacesWhatIsAtTheTarget) {
     auto r = dir_.copy_file("plain", dir_, dst);
     ASSERT_TRUE(r) << r.error();
     EXPECT_FALSE(fs::is_symlink(inside() / dst));
-    EXPECT_EQ(slurp(inside() / dst), "plain content\n");
+    EXPECT_EQ(read_file(inside() / dst), "plain content\n");
   }
   EXPECT_FALSE(fs::exists(inside() / "nowhere"));
   EXPECT_EQ(around(), before);
 
   // Onto itself, through another name: nothing is lost.
   ASSERT_TRUE(dir_.copy_file("plain", dir_, "a/../plain"));
-  EXPECT_EQ(slurp(inside() / "plain"), "plain content\n");
+  EXPECT_EQ(read_file(inside() / "plain"), "plain content\n");
 }
 
 TEST_F(DirTest, CopyRefusesWhatIsNotARegularFile) {
@@ -374,10 +360,10 @@ TEST_F(DirTest, RenameMovesBetweenHandles) {
 
   ASSERT_TRUE(dir_.rename("plain", *other, "sub/old"));
   EXPECT_FALSE(fs::exists(inside() / "plain"));
-  EXPECT_EQ(slurp(root_ / "other" / "sub" / "old"), "plain content\n");
+  EXPECT_EQ(read_file(root_ / "other" / "sub" / "old"), "plain content\n");
 
   ASSERT_TRUE(other->rename("sub", dir_, "a/moved_dir"));
-  EXPECT_EQ(slurp(inside() / "a" / "moved_dir" / "old"), "plain content\n");
+  EXPECT_EQ(read_file(inside() / "a" / "moved_dir" / "old"), "plain content\n");
 
   EXPECT_EQ(dir_.rename("missing", *other, "x").error(), io_error_text(ENOENT));
   EXPECT_EQ(dir_.rename("a/moved_dir/old", *other, "nodir/x").error(), io_error_text(ENOENT));
@@ -437,10 +423,10 @@ TEST_F(DirTest, RemoveFileAndRemoveDirTakeOneEntry) {
 TEST_F(DirTest, WriteFileAtomicReplacesInOneStep) {
   UmaskGuard mask(027);
   ASSERT_TRUE(dir_.write_file_atomic("plain", "new content"));
-  EXPECT_EQ(slurp(inside() / "plain"), "new content");
+  EXPECT_EQ(read_file(inside() / "plain"), "new content");
   EXPECT_EQ(mode_of(inside() / "plain") & 07777, 0640u);
   ASSERT_TRUE(dir_.write_file_atomic("a/fresh", "", 0600));
-  EXPECT_EQ(slurp(inside() / "a" / "fresh"), "");
+  EXPECT_EQ(read_file(inside() / "a" / "fresh"), "");
   EXPECT_EQ(mode_of(inside() / "a" / "fresh") & 07777, 0600u);
   // A leaf long enough that a naive temporary name would be too long.
   const std::string long_name(250, 'n');
@@ -490,7 +476,7 @@ TEST_F(DirTest, CreateDirsMakesMissingParentsOnly) {
   for (const char* existing : {"n1/n2/n3", "n1", "a", "", "n1//n2/", "n1/n2/../n2"}) {
     EXPECT_TRUE(dir_.create_dirs(existing)) << existing;
   }
-  EXPECT_EQ(slurp(inside() / "n1" / "n2" / "n3" / "f"), "f");
+  EXPECT_EQ(read_file(inside() / "n1" / "n2" / "n3" / "f"), "f");
 
   fs::create_symlink("not_there", inside() / "dangling");
   EXPECT_EQ(dir_.create_dirs("plain").error(), io_error_text(ENOTDIR));

@@ -1,14 +1,12 @@
 #include "core/engine.h"
 
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "core/db_url.h"
 #include "core/preflight.h"
+#include "core/test_support.h"
 #include "log/capture.h"
 
 namespace qvx {
@@ -21,10 +19,7 @@ using K = StageStatus::Kind;
 constexpr const char* kPackageContent = "abc";
 constexpr const char* kPackageDigest = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
 
-void write_file(const fs::path& p, const std::string& content) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << content;
-}
+using testing_support::write_file;
 
 // What the report body was given, copied out of the run.
 struct Reported {
@@ -38,8 +33,6 @@ struct Reported {
 class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/engine_test.XXXXXX";
-    root_ = mkdtemp(tmpl);
     prod_ = root_ / "prod";
     fs::create_directories(prod_ / "QVXServer");
     write_file(root_ / "patch.tar.gz", kPackageContent);
@@ -92,8 +85,6 @@ class EngineTest : public ::testing::Test {
     };
   }
 
-  void TearDown() override { fs::remove_all(root_); }
-
   PatchResult run(bool bars = false) {
     progress_ = new_progress_state();
     return run_update(config_, progress_, bars, bodies_);
@@ -106,7 +97,9 @@ class EngineTest : public ::testing::Test {
   }
 
   log::Capture cap_;
-  fs::path root_, prod_;
+  testing_support::TempDir tmp_{"engine_test"};
+  const fs::path root_ = tmp_.path();
+  fs::path prod_;
   UpdaterConfig config_;
   StageBodies bodies_;
   SharedProgress progress_;

@@ -1,6 +1,5 @@
 #include "core/path_safety.h"
 
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "core/io_error.h"
+#include "core/test_support.h"
 #include "log/capture.h"
 #include "log/utf8.h"
 
@@ -24,19 +24,9 @@ namespace fs = std::filesystem;
 class PathSafetyTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/qvx_path_safety_XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr) << io_error_text(errno);
-    root_ = fs::canonical(tmpl);
     // Every expectation of success assumes the tree itself is no system
     // directory (it would be where /tmp links into /var).
     if (!check_not_system_dir(root_)) GTEST_SKIP() << "temporary tree lies in a system directory";
-  }
-
-  void TearDown() override {
-    if (root_.empty()) return;
-    for (const fs::path& p : locked_) ::chmod(p.c_str(), 0700);
-    std::error_code ec;
-    fs::remove_all(root_, ec);
   }
 
   fs::path make_dir(const fs::path& rel) {
@@ -44,24 +34,19 @@ class PathSafetyTest : public ::testing::Test {
     return root_ / rel;
   }
   fs::path make_file(const fs::path& rel) {
-    fs::create_directories((root_ / rel).parent_path());
-    FILE* f = ::fopen((root_ / rel).c_str(), "w");
-    EXPECT_NE(f, nullptr);
-    if (f) ::fclose(f);
+    testing_support::write_file(root_ / rel, "");
     return root_ / rel;
   }
   fs::path make_link(const fs::path& target, const fs::path& rel) {
     fs::create_symlink(target, root_ / rel);
     return root_ / rel;
   }
-  // Takes every permission from a directory; restored before removal.
-  void lock(const fs::path& dir) {
-    ASSERT_EQ(::chmod(dir.c_str(), 0), 0);
-    locked_.push_back(dir);
-  }
+  // Takes every permission from a directory; TempDir restores them before
+  // removal.
+  void lock(const fs::path& dir) { ASSERT_EQ(::chmod(dir.c_str(), 0), 0); }
 
-  fs::path root_;
-  std::vector<fs::path> locked_;
+  testing_support::TempDir tmp_{"qvx_path_safety"};
+  const fs::path root_ = tmp_.path();
 };
 
 // Changes the working directory for one test.

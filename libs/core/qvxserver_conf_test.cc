@@ -1,18 +1,15 @@
 #include "core/qvxserver_conf.h"
 
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <fstream>
 #include <ostream>
 #include <string>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "core/io_error.h"
+#include "core/test_support.h"
 #include "log/capture.h"
 
 namespace qvx {
@@ -29,28 +26,12 @@ namespace fs = std::filesystem;
 // on demand.
 class ServerConfTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/qvx_server_conf_XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr) << io_error_text(errno);
-    production_ = tmpl;
-  }
-  void TearDown() override {
-    if (production_.empty()) return;
-    ::chmod(conf_path().c_str(), 0600);
-    std::error_code ec;
-    fs::remove_all(production_, ec);
-  }
-
   fs::path conf_path() const { return production_ / "QVXServer/cfg/qvxserver.conf"; }
 
-  void write_conf(std::string_view content) {
-    fs::create_directories(conf_path().parent_path());
-    std::ofstream out(conf_path(), std::ios::binary | std::ios::trunc);
-    out << content;
-    ASSERT_TRUE(out.good());
-  }
+  void write_conf(std::string_view content) { testing_support::write_file(conf_path(), content); }
 
-  fs::path production_;
+  testing_support::TempDir tmp_{"qvx_server_conf"};
+  const fs::path production_ = tmp_.path();
 };
 
 DbSettings with(std::string host, std::uint16_t port, std::string name, std::string user) {

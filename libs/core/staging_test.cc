@@ -1,31 +1,23 @@
 #include "core/staging.h"
 
-#include <stdlib.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 
+#include "core/test_support.h"
 #include "log/capture.h"
 
 namespace qvx {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::write_file;
 
 class StagingTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/staging_test.XXXXXX";
-    root_ = mkdtemp(tmpl);
-  }
-  void TearDown() override { fs::remove_all(root_); }
-  void touch(const fs::path& rel) {
-    fs::create_directories((root_ / rel).parent_path());
-    std::ofstream(root_ / rel) << "x";
-  }
-  fs::path root_;
+  void touch(const fs::path& rel) { write_file(root_ / rel, "x"); }
+  testing_support::TempDir tmp_{"staging_test"};
+  const fs::path root_ = tmp_.path();
 };
 
 TEST_F(StagingTest, LatestSubdirIsTheGreatestDirectoryName) {
@@ -45,7 +37,7 @@ TEST_F(StagingTest, LatestSubdirIsTheGreatestDirectoryName) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     for (const auto& d : c.dirs) fs::create_directories(dir / d);
-    for (const auto& f : c.files) std::ofstream(dir / f) << "x";
+    for (const auto& f : c.files) write_file(dir / f, "x");
     fs::create_directories(root_ / "elsewhere");
     for (const auto& l : c.dir_links) fs::create_directory_symlink(root_ / "elsewhere", dir / l);
     auto r = latest_staging_subdir(dir);
