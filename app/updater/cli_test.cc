@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include "core/test_support.h"
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -24,18 +22,8 @@ using Args = std::vector<std::string>;
 // holds, and gets the original value back afterwards.
 class CliTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (const char* v = std::getenv("DB_PASSWORD")) saved_ = v;
-    ::unsetenv("DB_PASSWORD");
-  }
-  void TearDown() override {
-    if (saved_) {
-      ::setenv("DB_PASSWORD", saved_->c_str(), 1);
-    } else {
-      ::unsetenv("DB_PASSWORD");
-    }
-  }
-  static void set_password_env(const char* value) { ::setenv("DB_PASSWORD", value, 1); }
+  testing_support::ScopedEnv password_env_{"DB_PASSWORD", std::nullopt};
+  void set_password_env(const char* value) { password_env_.set(value); }
 
   static Cli ok(const Args& args) {
     auto cli = parse_cli(args);
@@ -49,7 +37,6 @@ class CliTest : public ::testing::Test {
   }
 
  private:
-  std::optional<std::string> saved_;
 };
 
 std::string describe(const Args& args) {
@@ -311,89 +298,6 @@ TEST_F(CliTest, DefinitionGroupsAndFreshness) {
   app->parse(std::vector<std::string>{"x", "--checksum"});  // CLI11 reads from the back
   ASSERT_EQ(app->get_option("--checksum")->count(), 1u);
   EXPECT_EQ(build_cli()->get_option("--checksum")->count(), 0u);
-}
-
-// The real binary, run with its streams captured.
-struct SpawnResult {
-  int status = -1;
-  std::string out, err;
-};
-
-SpawnResult run_updater(const Args& args, const std::vector<std::string>& env) {
-  int out_pipe[2], err_pipe[2];
-  if (::pipe(out_pipe) != 0 || ::pipe(err_pipe) != 0) return {};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
-  posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
-  for (int fd : {out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]}) posix_spawn_file_actions_addclose(&actions, fd);
-
-  std::string bin = QVX_UPDATER_BIN;
-  std::vector<char*> argv{bin.data()};
-  Args args_copy = args;
-  for (auto& a : args_copy) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  std::vector<std::string> env_copy = env;
-  std::vector<char*> envp;
-  for (auto& e : env_copy) envp.push_back(e.data());
-  envp.push_back(nullptr);
-
-  pid_t pid = -1;
-  const int rc = posix_spawn(&pid, bin.c_str(), &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(out_pipe[1]);
-  ::close(err_pipe[1]);
-  SpawnResult run;
-  if (rc == 0) {
-    pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
-    std::string* sinks[2] = {&run.out, &run.err};
-    int open_fds = 2;
-    while (open_fds > 0 && ::poll(fds, 2, 10000) > 0) {
-      for (int i = 0; i < 2; ++i) {
-        if (fds[i].fd < 0 || fds[i].revents == 0) continue;
-        char buf[4096];
-        const ssize_t n = ::read(fds[i].fd, buf, sizeof buf);
-        if (n > 0) {
-          sinks[i]->append(buf, static_cast<std::size_t>(n));
-        } else {
-          fds[i].fd = -1;
-          --open_fds;
-        }
-      }
-    }
-    int wstatus = 0;
-    if (::waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus)) run.status = WEXITSTATUS(wstatus);
-  }
-  ::close(out_pipe[0]);
-  ::close(err_pipe[0]);
-  return run;
-}
-
-TEST(UpdaterBinary, ExitStatusAndStreams) {
-  const SpawnResult none = run_updater({}, {});
-  EXPECT_EQ(none.status, 0);
-  EXPECT_EQ(none.out, "");
-  EXPECT_EQ(none.err, "");
-
-  const SpawnResult help = run_updater({"--help"}, {});
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("Usage: qvx-updater [OPTIONS]"), std::string::npos) << help.out;
-  EXPECT_EQ(help.err, "");
-
-  const SpawnResult version = run_updater({"-V"}, {});
-  EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, "qvx-updater 0.3.4\n");
-  EXPECT_EQ(version.err, "");
-
-  const SpawnResult bad = run_updater({"--db-port", "65536"}, {});
-  EXPECT_EQ(bad.status, 2);
-  EXPECT_EQ(bad.out, "");
-  EXPECT_NE(bad.err.find("--db-port"), std::string::npos) << bad.err;
-
-  const SpawnResult env_conflict = run_updater({"--db-password-stdin", "--no-tui"}, {"DB_PASSWORD=pw"});
-  EXPECT_EQ(env_conflict.status, 2);
-  EXPECT_EQ(env_conflict.out, "");
-  EXPECT_EQ(env_conflict.err.find("=pw"), std::string::npos) << env_conflict.err;
 }
 
 }  // namespace

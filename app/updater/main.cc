@@ -1,17 +1,84 @@
-// qvx-updater: for now only its command line; the entry point proper joins later.
-#include "app/updater/cli.h"
-
-#include <cstdio>
+// qvx-updater: applies a patch package to an installed QVX server product.
+#include <filesystem>
 #include <string>
 #include <vector>
 
-int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  auto cli = qvx::updater::parse_cli(args);
+#include <unistd.h>
+
+#include "app/updater/cli.h"
+#include "app/updater/error_report.h"
+#include "app/updater/logging.h"
+#include "app/updater/settings.h"
+#include "core/engine.h"
+#include "core/prompt.h"
+#include "core/qvxserver_conf.h"
+
+namespace {
+
+using namespace qvx;
+using namespace qvx::updater;
+
+void write_stderr(std::string_view text) {
+  while (!text.empty()) {
+    ssize_t n = ::write(STDERR_FILENO, text.data(), text.size());
+    if (n <= 0) return;
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+int fail(ErrorReport report) {
+  print_error_report(report);
+  return 1;
+}
+
+int run(int argc, char** argv) {
+  if (auto hooks = install_error_hooks(); !hooks) return fail(ErrorReport::make(hooks.error()));
+
+  auto cli = parse_cli(std::vector<std::string>(argv + 1, argv + argc));
   if (!cli) {
-    std::fputs(cli.error().out.c_str(), stdout);
-    std::fputs(cli.error().err.c_str(), stderr);
+    if (!cli.error().out.empty()) (void)::write(STDOUT_FILENO, cli.error().out.data(), cli.error().out.size());
+    write_stderr(cli.error().err);
     return cli.error().status;
   }
-  return 0;
+
+  std::optional<std::string> prompted;
+  if (cli->database.db_password_stdin && !cli->database.db_password) {
+    prompted = prompt_password("Enter database password: ");
+  }
+
+  std::optional<ConfigDocument> document;
+  if (cli->config) {
+    auto loaded = load_config_document(*cli->config);
+    if (!loaded) return fail(ErrorReport::make(loaded.error()));
+    document = std::move(*loaded);
+  }
+
+  std::error_code ec;
+  std::optional<std::filesystem::path> cwd = std::filesystem::current_path(ec);
+  if (ec) cwd.reset();
+  auto resolved = resolve_settings(*cli, document ? &*document : nullptr, cwd, prompted);
+  if (!resolved) return fail(ErrorReport::make(resolved.error()));
+
+  const LogMode mode = cli->no_tui ? LogMode::Headless : LogMode::TerminalUi;
+  auto logging = setup_logging(verbosity_level(cli->verbose, cli->quiet), resolved->config.log_dir, mode);
+  if (!logging) {
+    if (logging.error().install_failed) return fail(ErrorReport::make(logging.error().message));
+    write_stderr(logging.error().message + "\n");
+    return 1;
+  }
+  if (!resolved->server_conf_read) log_server_conf_not_found();
+
+  if (cli->no_tui) {
+    PatchResult result = run_headless(std::move(resolved->config));
+    logging->release();
+    return static_cast<int>(result);
+  }
+
+  write_stderr("the terminal UI is not available in this build; run with --no-tui\n");
+  logging->release();
+  return 1;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return run(argc, argv); }

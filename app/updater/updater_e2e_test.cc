@@ -1,0 +1,214 @@
+// The updater binary, run as the operator or the launcher runs it.
+#include <gtest/gtest.h>
+
+#include <time.h>
+
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "app/updater/test_process.h"
+#include "core/test_support.h"
+
+namespace qvx {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ProcessResult;
+using testing_support::read_file;
+using testing_support::run_process;
+using testing_support::TempDir;
+using testing_support::write_file;
+
+constexpr const char* kDigestOfAbc = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+std::string strip_escapes(const std::string& text) { return std::regex_replace(text, std::regex("\x1b\\[[0-9;]*m"), ""); }
+
+std::string utc_date() {
+  time_t now = ::time(nullptr);
+  struct tm tm;
+  ::gmtime_r(&now, &tm);
+  char buf[16];
+  std::strftime(buf, sizeof buf, "%Y-%m-%d", &tm);
+  return buf;
+}
+
+// An installation directory with a package "patch.tar.gz" holding "abc", run
+// from inside it as the launcher does.
+class UpdaterE2E : public ::testing::Test {
+ protected:
+  void SetUp() override { write_file(dir() / "patch.tar.gz", "abc"); }
+
+  const fs::path& dir() const { return tmp_.path(); }
+
+  ProcessResult run(std::vector<std::string> args, std::vector<std::string> env = {}) {
+    env.push_back("PATH=/usr/bin:/bin");
+    return run_process(QVX_UPDATER_BIN, args, env, dir());
+  }
+
+  std::string log_file() const { return read_file(dir() / "patch/logs" / ("qvx-updater." + utc_date() + ".log")); }
+
+  TempDir tmp_{"updater_e2e"};
+};
+
+TEST_F(UpdaterE2E, ExitStatusesAndStreams) {
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> env;
+    int status;
+    const char* out;  // nullptr: must be empty
+    const char* err;  // a text standard error must contain
+  };
+  const Case cases[] = {
+      {{"--help"}, {}, 0, "Usage: qvx-updater [OPTIONS]", ""},
+      {{"-V"}, {}, 0, "qvx-updater 0.3.4\n", ""},
+      {{"--db-port", "65536"}, {}, 2, nullptr, "--db-port"},
+      {{"-v", "-q", "--no-tui"}, {}, 2, nullptr, "Usage: qvx-updater [OPTIONS]"},
+      {{"--db-password-stdin", "--no-tui"}, {"DB_PASSWORD=pw"}, 2, nullptr, "--db-password-stdin"},
+      {{"--no-tui", "--production-dir", "/"}, {}, 1, nullptr, "production_dir - cannot target system directory"},
+      {{"--no-tui", "--package-path", "patch.tar.gz", "--checksum", "ABC"}, {}, 1, nullptr, "checksum mismatch"},
+      {{"--config", "/etc/qvx.toml", "--no-tui"}, {}, 1, nullptr, "config file path rejected: "},
+      {{"--no-tui", "--migration-file", "notes.txt"}, {}, 1, nullptr, "migration file path rejected: "},
+      {{}, {}, 1, nullptr, "--no-tui"},
+  };
+  write_file(dir() / "notes.txt", "select 1;");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.empty() ? std::string("(no arguments)") : c.args[0] + " ...");
+    ProcessResult r = run(c.args, c.env);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    if (c.out) {
+      EXPECT_NE(r.out.find(c.out), std::string::npos) << r.out;
+    } else {
+      EXPECT_EQ(r.out, "");
+    }
+    EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    if (c.status == 2) {
+      EXPECT_FALSE(fs::exists(dir() / "patch")) << "a usage error starts nothing";
+    }
+  }
+}
+
+TEST_F(UpdaterE2E, ErrorsBeforeLoggingLeaveNoLogFile) {
+  ProcessResult r = run({"--config", "/etc/qvx.toml", "--no-tui"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("Error: "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Location:"), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(dir() / "patch"));
+}
+
+TEST_F(UpdaterE2E, ConsoleLinesHaveTheExactFormat) {
+  struct Case {
+    std::vector<std::string> env;
+    bool styled_names;
+  };
+  const Case cases[] = {{{}, true}, {{"NO_COLOR=1"}, false}, {{"NO_COLOR="}, true}};
+  const std::regex line(
+      "\x1b\\[2m\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\x1b\\[0m "
+      "(\x1b\\[32m INFO|\x1b\\[33m WARN|\x1b\\[31mERROR)\x1b\\[0m [^\x1b]*.*");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.env.empty() ? "NO_COLOR unset" : c.env[0]);
+    ProcessResult r = run({"--no-tui", "--package-path", "patch.tar.gz", "--checksum", "abc"}, c.env);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    auto lines = lines_of(r.err);
+    ASSERT_GE(lines.size(), 3u) << r.err;
+    for (const auto& l : lines) EXPECT_TRUE(std::regex_match(l, line)) << l;
+    EXPECT_NE(lines[0].find("\x1b[33m WARN\x1b[0m configuration file not found, using defaults"), std::string::npos);
+    const std::string field = c.styled_names ? "\x1b[3mstep\x1b[0m\x1b[2m=\x1b[0m0" : " step=0 ";
+    const std::string last = lines.back();
+    EXPECT_NE(last.find("\x1b[31mERROR\x1b[0m step failed"), std::string::npos) << last;
+    EXPECT_NE(last.find(field), std::string::npos) << last;
+    std::string expected_tail = std::string("stage=\"Checksum Validation\" error=\"checksum mismatch: expected=abc, computed=") +
+                                kDigestOfAbc + "\"";
+    EXPECT_TRUE(strip_escapes(last).ends_with(expected_tail)) << strip_escapes(last);
+  }
+}
+
+TEST_F(UpdaterE2E, LogFileHoldsThePlainLinesOfTheRun) {
+  ProcessResult r = run({"--no-tui", "--package-path", "patch.tar.gz", "--checksum", "abc"});
+  EXPECT_EQ(r.status, 1);
+  std::string file = log_file();
+  EXPECT_EQ(file.find('\x1b'), std::string::npos) << "the file carries no escapes";
+  // Every console line reached the file too, by the time the process exited.
+  auto console = lines_of(strip_escapes(r.err));
+  auto logged = lines_of(file);
+  EXPECT_EQ(logged, console);
+
+  // A second run of the same day appends to the same file.
+  run({"--no-tui", "--package-path", "patch.tar.gz"});
+  EXPECT_GT(lines_of(log_file()).size(), logged.size());
+  EXPECT_TRUE(log_file().starts_with(file));
+}
+
+TEST_F(UpdaterE2E, QuietAndVerboseChangeOnlyTheFile) {
+  struct Case {
+    std::vector<std::string> flags;
+    std::vector<std::string> levels;  // the levels the file holds
+  };
+  const Case cases[] = {
+      {{}, {"WARN", "INFO", "ERROR"}},
+      {{"-q"}, {"WARN", "ERROR"}},
+      {{"-qq"}, {"ERROR"}},
+      {{"-qqq"}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.flags.empty() ? std::string("none") : c.flags[0]);
+    fs::remove_all(dir() / "patch");
+    std::vector<std::string> args = {"--no-tui", "--package-path", "patch.tar.gz", "--checksum", "abc"};
+    args.insert(args.end(), c.flags.begin(), c.flags.end());
+    ProcessResult r = run(args);
+    auto console = lines_of(strip_escapes(r.err));
+    EXPECT_EQ(console.size(), 3u) << "the console stays at info: " << r.err;
+    std::set<std::string> seen;
+    for (const auto& l : lines_of(log_file())) {
+      std::istringstream words(l.substr(19));
+      std::string level;
+      words >> level;
+      seen.insert(level);
+    }
+    EXPECT_EQ(seen, std::set<std::string>(c.levels.begin(), c.levels.end()));
+  }
+}
+
+TEST_F(UpdaterE2E, LogFilterVariableNamesTargets) {
+  ProcessResult r = run({"--no-tui", "-qqq", "--package-path", "patch.tar.gz", "--checksum", "abc"},
+                        {"QVX_LOG=engine=info,no-such-level,qvxserver_conf"});
+  EXPECT_NE(r.err.find("ignoring `no-such-level`"), std::string::npos) << r.err;
+  std::string file = log_file();
+  EXPECT_NE(file.find("computing SHA-256 checksum of package"), std::string::npos) << file;
+  EXPECT_EQ(file.find("configuration file not found"), std::string::npos) << "other targets stay off";
+}
+
+TEST_F(UpdaterE2E, UnwritableLogDirectoryStopsBeforeAnyWork) {
+  write_file(dir() / "blocker", "x");
+  ProcessResult r = run({"--no-tui", "--package-path", "patch.tar.gz", "--log-path", "blocker/logs"});
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.err.find("Failed to create log directory"), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(dir() / "patch")) << "no working directory was created";
+}
+
+TEST_F(UpdaterE2E, PasswordNeverReachesOutputOrLog) {
+  const std::string secret = "s3cr3t-Pa55";
+  ProcessResult r = run({"--no-tui", "-vv", "--package-path", "patch.tar.gz"}, {"DB_PASSWORD=" + secret});
+  EXPECT_EQ(r.err.find(secret), std::string::npos) << r.err;
+  EXPECT_EQ(log_file().find(secret), std::string::npos);
+}
+
+TEST_F(UpdaterE2E, LauncherStyleRunUsesTheInstallationDefaults) {
+  ProcessResult r = run({"--package-path", "patch.tar.gz", "--checksum", kDigestOfAbc, "--no-tui"}, {"DB_PASSWORD=pw"});
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("checksum validated"), std::string::npos) << r.err;
+  EXPECT_TRUE(fs::is_directory(dir() / "patch/staging"));
+  EXPECT_TRUE(fs::is_directory(dir() / "patch/backup"));
+  EXPECT_TRUE(fs::is_regular_file(dir() / "patch/logs" / ("qvx-updater." + utc_date() + ".log")));
+}
+
+}  // namespace
+}  // namespace qvx

@@ -1,0 +1,215 @@
+#include "log/line_format.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <iterator>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "log/utf8.h"
+
+namespace qvx::log {
+namespace {
+
+constexpr std::string_view kReset = "\x1b[0m";
+constexpr std::string_view kDim = "\x1b[2m";
+constexpr std::string_view kItalic = "\x1b[3m";
+
+// Labels are right-aligned to five columns so that messages line up.
+std::string_view level_label(Level level) {
+  switch (level) {
+    case Level::Error: return "ERROR";
+    case Level::Warn: return " WARN";
+    case Level::Info: return " INFO";
+    case Level::Debug: return "DEBUG";
+    case Level::Trace: return "TRACE";
+  }
+  return "?????";
+}
+
+std::string_view level_color(Level level) {
+  switch (level) {
+    case Level::Error: return "\x1b[31m";
+    case Level::Warn: return "\x1b[33m";
+    case Level::Info: return "\x1b[32m";
+    case Level::Debug: return "\x1b[34m";
+    case Level::Trace: return "\x1b[35m";
+  }
+  return "";
+}
+
+void append_hex_escape(std::string& out, unsigned code) { fmt::format_to(std::back_inserter(out), "\\u{{{:x}}}", code); }
+
+// Values are UTF-8 by construction, but a stray byte must not let the
+// escaping below misread a sequence: such text is converted once up front.
+template <typename F>
+void with_valid_utf8(std::string_view text, F&& f) {
+  if (is_valid_utf8(text)) {
+    f(text);
+  } else {
+    std::string fixed = lossy_utf8(text);
+    f(std::string_view(fixed));
+  }
+}
+
+// In valid UTF-8 a C1 control (U+0080..U+009F) is exactly 0xC2 followed by
+// 0x80..0x9F, so no full decoding is needed to find one.
+bool is_c1_at(std::string_view s, std::size_t i) {
+  return static_cast<unsigned char>(s[i]) == 0xC2 && i + 1 < s.size() &&
+         static_cast<unsigned char>(s[i + 1]) >= 0x80 && static_cast<unsigned char>(s[i + 1]) <= 0x9F;
+}
+
+void append_value(std::string& out, const Value& v) {
+  switch (v.kind()) {
+    case ValueKind::Text:
+    case ValueKind::Path:
+      append_quoted(out, v.text());
+      return;
+    case ValueKind::Display:
+      append_display_escaped(out, v.text());
+      return;
+    case ValueKind::Int:
+      fmt::format_to(std::back_inserter(out), "{}", v.int_value());
+      return;
+    case ValueKind::UInt:
+      fmt::format_to(std::back_inserter(out), "{}", v.uint_value());
+      return;
+    case ValueKind::Bool:
+      out += v.bool_value() ? "true" : "false";
+      return;
+  }
+}
+
+// Writes the local time into buf (a stack buffer, so that formatting a line
+// allocates nothing beyond the caller's reused string); returns its length.
+std::size_t timestamp_chars(char* buf, std::size_t size, std::chrono::system_clock::time_point when) {
+  std::time_t t = std::chrono::system_clock::to_time_t(when);
+  std::tm tm{};
+  if (localtime_r(&t, &tm) == nullptr) return 0;
+  return std::strftime(buf, size, "%Y-%m-%d %H:%M:%S", &tm);
+}
+
+}  // namespace
+
+void format_local_timestamp(std::string& out, std::chrono::system_clock::time_point when) {
+  char buf[64];
+  out.append(buf, timestamp_chars(buf, sizeof buf, when));
+}
+
+void format_local_timestamp(std::string& out) { format_local_timestamp(out, std::chrono::system_clock::now()); }
+
+LineStyle console_style_from_env() {
+  const char* no_color = std::getenv("NO_COLOR");
+  bool plain_names = no_color != nullptr && no_color[0] != '\0';
+  return LineStyle{true, !plain_names};
+}
+
+LineStyle file_style() { return LineStyle{false, false}; }
+
+void append_display_escaped(std::string& out, std::string_view text) {
+  with_valid_utf8(text, [&](std::string_view s) {
+    std::size_t run = 0;  // start of the pending unescaped stretch
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      unsigned char c = static_cast<unsigned char>(s[i]);
+      const char* esc = nullptr;
+      switch (c) {
+        case 0x1b: esc = "\\x1b"; break;
+        case 0x07: esc = "\\x07"; break;
+        case 0x08: esc = "\\x08"; break;
+        case 0x0c: esc = "\\x0c"; break;
+        case 0x7f: esc = "\\x7f"; break;
+        default: break;
+      }
+      if (esc == nullptr && !is_c1_at(s, i)) continue;
+      out.append(s.substr(run, i - run));
+      if (esc != nullptr) {
+        out += esc;
+      } else {
+        append_hex_escape(out, static_cast<unsigned char>(s[i + 1]));
+        ++i;
+      }
+      run = i + 1;
+    }
+    out.append(s.substr(run));
+  });
+}
+
+void append_quoted(std::string& out, std::string_view text) {
+  out += '"';
+  with_valid_utf8(text, [&](std::string_view s) {
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      unsigned char c = static_cast<unsigned char>(s[i]);
+      const char* esc = nullptr;
+      switch (c) {
+        case '\\': esc = "\\\\"; break;
+        case '"': esc = "\\\""; break;
+        case '\t': esc = "\\t"; break;
+        case '\r': esc = "\\r"; break;
+        case '\n': esc = "\\n"; break;
+        case '\0': esc = "\\0"; break;
+        default: break;
+      }
+      bool control = c < 0x20 || c == 0x7f;
+      bool c1 = is_c1_at(s, i);
+      if (esc == nullptr && !control && !c1) continue;
+      out.append(s.substr(run, i - run));
+      if (esc != nullptr) {
+        out += esc;
+      } else if (c1) {
+        append_hex_escape(out, static_cast<unsigned char>(s[i + 1]));
+        ++i;
+      } else {
+        append_hex_escape(out, c);
+      }
+      run = i + 1;
+    }
+    out.append(s.substr(run));
+  });
+  out += '"';
+}
+
+void format_line(std::string& out, const Event& ev, const LineStyle& style, std::string_view timestamp) {
+  if (style.ansi) {
+    out += kDim;
+    out += timestamp;
+    out += kReset;
+    out += ' ';
+    out += level_color(ev.level);
+    out += level_label(ev.level);
+    out += kReset;
+    out += ' ';
+  } else {
+    out += timestamp;
+    out += ' ';
+    out += level_label(ev.level);
+    out += ' ';
+  }
+  append_display_escaped(out, ev.message);
+  const bool styled_names = style.ansi && style.color_field_names;
+  for (const Field& f : ev.fields) {
+    out += ' ';
+    if (styled_names) {
+      out += kItalic;
+      out += f.name;
+      out += kReset;
+      out += kDim;
+      out += '=';
+      out += kReset;
+    } else {
+      out += f.name;
+      out += '=';
+    }
+    append_value(out, f.value);
+  }
+  out += '\n';
+}
+
+void format_line(std::string& out, const Event& ev, const LineStyle& style) {
+  char buf[64];
+  std::size_t n = timestamp_chars(buf, sizeof buf, std::chrono::system_clock::now());
+  format_line(out, ev, style, std::string_view(buf, n));
+}
+
+}  // namespace qvx::log

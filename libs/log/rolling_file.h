@@ -1,0 +1,71 @@
+// The daily log file: "<prefix>.<UTC date>.<suffix>" in one directory,
+// switched at UTC midnight, keeping only the newest few files.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <expected>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "sink.h"
+
+namespace qvx::log {
+
+// The name of the daily file for the UTC calendar date of `when`:
+// prefix + "." + "%Y-%m-%d" + "." + suffix.
+std::string daily_file_name(std::string_view prefix, std::string_view suffix,
+                            std::chrono::system_clock::time_point when);
+
+struct RollingFileOptions {
+  std::filesystem::path directory;  // must exist; the writer does not create it
+  std::string prefix = "qvx-updater";
+  std::string suffix = "log";
+  // Files of the name pattern kept after a switch; 0 keeps them all.
+  std::size_t max_files = 30;
+  // The current time; tests pass a movable clock to cross midnight.
+  std::function<std::chrono::system_clock::time_point()> clock = [] { return std::chrono::system_clock::now(); };
+  // Receives the text of a notice (a failed switch or deletion); null means
+  // standard error.
+  std::function<void(std::string_view)> notice;
+};
+
+// Appends lines to today's file (O_APPEND|O_CREAT, mode 0666 less the umask,
+// so runs of one day share it). The first line after UTC midnight opens the
+// next day's file and deletes the oldest files of the pattern beyond
+// max_files. Thread-safe; write failures lose the line silently.
+class RollingFile : public LineSink {
+ public:
+  // Opens today's file. The error text names the file and the system error;
+  // the caller prefixes "Failed to initialize log directory".
+  static std::expected<std::unique_ptr<RollingFile>, std::string> open(RollingFileOptions options);
+
+  ~RollingFile() override;
+  RollingFile(const RollingFile&) = delete;
+  RollingFile& operator=(const RollingFile&) = delete;
+
+  void write_line(std::string_view line) override;
+
+  // The path of the file lines currently go to.
+  std::filesystem::path current_path() const;
+
+ private:
+  RollingFile(RollingFileOptions options, int fd, std::filesystem::path path,
+              std::chrono::system_clock::time_point next_switch);
+
+  void switch_day(std::chrono::system_clock::time_point now);
+  void prune();
+  void notice(const std::string& text) const;
+
+  RollingFileOptions options_;
+  mutable std::mutex mu_;
+  int fd_;
+  std::filesystem::path path_;
+  std::chrono::system_clock::time_point next_switch_;  // the next UTC midnight
+};
+
+}  // namespace qvx::log
