@@ -122,7 +122,7 @@ class Run {
   // Stages 4 and 5: roll back the manifest, using `bar` for the progress.
   PatchResult fail_destructive(std::size_t stage, log::Span& bar);
 
-  Status merge_stage(const OperationalDirs& dirs, const RootDirs& roots, FileOpList& list);
+  Status merge_stage(OperationalDirs& dirs, const RootDirs& roots, FileOpList& list);
   Status migration_stage();
 
   const UpdaterConfig& config_;
@@ -163,7 +163,7 @@ PatchResult Run::execute() {
   if (frame(1, [&] { return bodies_.backup(config_, *roots, *dirs_); })) return fail_early(1);
 
   if (frame(2, [&]() -> Status {
-        auto subdir = bodies_.extract(config_);
+        auto subdir = bodies_.extract(config_, *dirs_);
         if (!subdir) return std::unexpected(subdir.error());
         return {};
       })) {
@@ -171,10 +171,13 @@ PatchResult Run::execute() {
   }
 
   {
-    // A failed merge's records are dropped with the list: nothing rolls
-    // stage 3 back, so the manifest lists only what stays.
+    // A failed merge is undone from its own records, which then leave the
+    // manifest: nothing of it stays in production.
     FileOpList list;
-    if (frame(3, [&] { return merge_stage(*dirs_, *roots, list); })) return fail_early(3);
+    if (frame(3, [&] { return merge_stage(*dirs_, *roots, list); })) {
+      bodies_.undo_merge(list, *dirs_);
+      return fail_early(3);
+    }
     manifest_.insert(manifest_.end(), list.begin(), list.end());
   }
 
@@ -211,11 +214,11 @@ PatchResult Run::execute() {
   return PatchResult::Success;
 }
 
-Status Run::merge_stage(const OperationalDirs& dirs, const RootDirs& roots, FileOpList& list) {
+Status Run::merge_stage(OperationalDirs& dirs, const RootDirs& roots, FileOpList& list) {
   log::info(kTarget, "running configuration diff & merge");
   auto subdir = latest_staging_subdir(dirs.staging_root);
   if (!subdir) return std::unexpected(fmt::format("no staging content found: {}", subdir.error()));
-  if (auto r = bodies_.merge(*subdir, *subdir, config_.production_dir, config_.dry_run, roots, list); !r) {
+  if (auto r = bodies_.merge(*subdir, *subdir, config_.production_dir, config_.dry_run, roots, list, dirs); !r) {
     return r;
   }
   log::info(kTarget, "configuration merge complete");
@@ -306,6 +309,7 @@ StageBodies default_stage_bodies() {
   b.replace = unavailable<Status>("file replacement");
   b.migrate = unavailable<Status>("database migration");
   b.rollback = unavailable<std::expected<FileOpList, std::string>>("rollback");
+  b.undo_merge = [](const FileOpList&, OperationalDirs&) {};
   b.post_rollback_cleanup = [](const fs::path&, const fs::path&) {};
   b.write_report = [](const ReportInputs&) {};
   return b;

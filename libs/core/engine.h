@@ -51,12 +51,16 @@ struct StageBodies {
   // Stage 1: snapshot every production file the package will touch.
   std::function<Status(const UpdaterConfig&, const RootDirs&, OperationalDirs&)> backup;
   // Stage 2: unpack the package into a new staging subfolder; its path.
-  std::function<std::expected<std::filesystem::path, std::string>(const UpdaterConfig&)> extract;
+  std::function<std::expected<std::filesystem::path, std::string>(const UpdaterConfig&, OperationalDirs&)>
+      extract;
   // Stage 3: (staging subfolder, staging subfolder, production_dir, dry_run,
-  // production root dirs, the stage's list).
+  // production root dirs, the stage's list, the run's handles).
   std::function<Status(const std::filesystem::path&, const std::filesystem::path&,
-                       const std::filesystem::path&, bool, const RootDirs&, FileOpList&)>
+                       const std::filesystem::path&, bool, const RootDirs&, FileOpList&, OperationalDirs&)>
       merge;
+  // After a failed stage 3: puts back what the merge had changed, from the
+  // records it made before the failure.
+  std::function<void(const FileOpList&, OperationalDirs&)> undo_merge;
   // Stage 4: the whole file replacement, with the stage's bar (inert when
   // bars are off) and list; records made before a failure stay in the list.
   std::function<Status(const UpdaterConfig&, const SharedProgress&, log::Span&, OperationalDirs&,

@@ -47,14 +47,14 @@ class EngineTest : public ::testing::Test {
       roots_seen_ = roots;
       return fail_at_ == 1 ? std::unexpected("disk full") : Status{};
     };
-    bodies_.extract = [this](const UpdaterConfig& c) -> std::expected<fs::path, std::string> {
+    bodies_.extract = [this](const UpdaterConfig& c, OperationalDirs&) -> std::expected<fs::path, std::string> {
       fs::create_directories(c.staging_dir / "20260101_000000");
       for (const auto& [name, content] : staged_files_) write_file(c.staging_dir / "20260101_000000" / name, content);
       if (fail_at_ == 2) return std::unexpected("Invalid checksum");
       return c.staging_dir / "20260101_000000";
     };
     bodies_.merge = [this](const fs::path& src, const fs::path&, const fs::path& prod, bool, const RootDirs&,
-                           FileOpList& list) -> Status {
+                           FileOpList& list, OperationalDirs&) -> Status {
       merge_source_ = src;
       push_file_op(list, prod / "a.conf", prod / "a.conf", FileOpKind::Replaced);
       return fail_at_ == 3 ? std::unexpected("stream did not contain valid UTF-8") : Status{};
@@ -76,6 +76,7 @@ class EngineTest : public ::testing::Test {
       return FileOpList{{prod_ / "QVXServer/lib/y.jar", std::nullopt, FileOpKind::Removed},
                         {prod_ / "QVXServer/lib/x.jar", prod_ / "QVXServer/lib/x.jar", FileOpKind::Restored}};
     };
+    bodies_.undo_merge = [this](const FileOpList& list, OperationalDirs&) { undone_ = list; };
     bodies_.post_rollback_cleanup = [this](const fs::path&, const fs::path&) { cleaned_up_ = true; };
     bodies_.write_report = [this](const ReportInputs& in) {
       report_ = Reported{in.overall,       in.checksum_status,     in.orphaned_status, in.rollback_status,
@@ -111,6 +112,7 @@ class EngineTest : public ::testing::Test {
   fs::path merge_source_;
   std::optional<std::string> migrated_sql_;
   FileOpList rollback_input_;
+  std::optional<FileOpList> undone_;
   std::optional<Reported> report_;
   std::size_t report_events_before_ = 0;
 };
@@ -334,6 +336,12 @@ TEST_F(EngineTest, FailurePaths) {
     EXPECT_EQ(!fs::exists(config_.staging_dir), c.staging_removed);
     EXPECT_EQ(cap_->count("staging directory cleaned up"), c.staging_removed ? 1u : 0u);
 
+    // Only a failed merge is undone, from exactly its own records.
+    EXPECT_EQ(undone_.has_value(), c.stage == 3);
+    if (c.stage == 3) {
+      EXPECT_EQ(undone_->size(), 1u);
+    }
+    undone_.reset();
     if (c.stage >= 4) {
       // The rollback sees the merge's record and both of stage 4's records,
       // those made before the failure included.

@@ -3,10 +3,12 @@
 
 #include <expected>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "core/dir_handle.h"
+#include "core/run_snapshot.h"
 #include "core/updater_config.h"
 
 namespace qvx {
@@ -20,6 +22,9 @@ struct OperationalDirs {
   Dir staging;
   Dir backup;
   Dir production;
+  // This run's snapshot, named by the backup stage when it starts; the
+  // configuration merge keeps its copies there too.
+  std::optional<RunSnapshot> snapshot;
 };
 
 // Names of the production root's top-level directories.

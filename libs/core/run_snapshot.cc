@@ -1,0 +1,35 @@
+#include "core/run_snapshot.h"
+
+#include <fmt/format.h>
+
+#include "log/utf8.h"
+
+namespace qvx {
+namespace fs = std::filesystem;
+
+std::expected<const Dir*, std::string> RunSnapshot::open(const Dir& backup) {
+  if (handle_.valid()) return &handle_;
+  if (auto r = backup.create_dirs(name_); !r) return std::unexpected(r.error());
+  auto dir = backup.open_dir(name_);
+  if (!dir) return std::unexpected(fmt::format("failed to open snapshot dir: {}", dir.error()));
+  handle_ = std::move(*dir);
+  return &handle_;
+}
+
+std::expected<bool, std::string> RunSnapshot::preserve(const Dir& backup, const Dir& production,
+                                                       const fs::path& rel) {
+  auto snapshot = open(backup);
+  if (!snapshot) return std::unexpected(snapshot.error());
+  auto present = (*snapshot)->exists(rel);
+  if (!present) return std::unexpected(present.error());
+  if (*present) return false;
+  if (rel.has_parent_path()) {
+    if (auto r = (*snapshot)->create_dirs(rel.parent_path()); !r) return std::unexpected(r.error());
+  }
+  if (auto r = production.copy_file(rel, **snapshot, rel); !r) {
+    return std::unexpected(fmt::format("copy {}: {}", path_text(rel), r.error()));
+  }
+  return true;
+}
+
+}  // namespace qvx
