@@ -210,5 +210,45 @@ TEST_F(UpdaterE2E, LauncherStyleRunUsesTheInstallationDefaults) {
   EXPECT_TRUE(fs::is_regular_file(dir() / "patch/logs" / ("qvx-updater." + utc_date() + ".log")));
 }
 
+
+// A real package through every stage but the migration: the merge rewrites
+// values in place and appends new keys, the new release of a library takes
+// the old one's place, and the snapshot keeps what was there before.
+TEST_F(UpdaterE2E, AppliesARealPackage) {
+  write_file(dir() / "QVXServer/cfg/server.properties", "# settings\na=1\nb=2\n");
+  write_file(dir() / "QVXServer/lib/lib-1.2.jar", "old jar");
+  write_file(dir() / "QVXServer/bin/run.sh", "echo old\n");
+  write_file(dir() / "app.conf", "mode=old\n");
+  const fs::path pkg = dir() / "pkgsrc";
+  write_file(pkg / "QVXServer/cfg/server.properties", "b=3\nc=4\n");
+  write_file(pkg / "QVXServer/lib/lib-1.3.jar", "new jar");
+  write_file(pkg / "QVXServer/bin/run.sh", "echo new\n");
+  write_file(pkg / "app.conf", "mode=new\n");
+  const std::string tar = "tar -czf '" + (dir() / "release.tar.gz").string() + "' -C '" + pkg.string() +
+                          "' QVXServer app.conf";
+  ASSERT_EQ(std::system(tar.c_str()), 0);
+  fs::remove_all(pkg);
+
+  ProcessResult r = run({"--no-tui", "--package-path", "release.tar.gz"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("all stages completed successfully"), std::string::npos) << r.err;
+
+  EXPECT_EQ(read_file(dir() / "QVXServer/cfg/server.properties"), "# settings\na=1\nb=3\nc=4\n");
+  EXPECT_EQ(read_file(dir() / "app.conf"), "mode=new\n");
+  EXPECT_EQ(read_file(dir() / "QVXServer/lib/lib-1.3.jar"), "new jar");
+  EXPECT_FALSE(fs::exists(dir() / "QVXServer/lib/lib-1.2.jar"));
+  EXPECT_EQ(read_file(dir() / "QVXServer/bin/run.sh"), "echo new\n");
+
+  std::vector<fs::path> snapshots;
+  for (const auto& e : fs::directory_iterator(dir() / "patch/backup")) snapshots.push_back(e.path());
+  ASSERT_EQ(snapshots.size(), 1u);
+  const fs::path snap = snapshots[0];
+  EXPECT_EQ(read_file(snap / "QVXServer/lib/lib-1.2.jar"), "old jar");
+  EXPECT_EQ(read_file(snap / "QVXServer/cfg/server.properties"), "# settings\na=1\nb=2\n");
+  EXPECT_EQ(read_file(snap / "QVXServer/bin/run.sh"), "echo old\n");
+  EXPECT_EQ(read_file(snap / "app.conf"), "mode=old\n");
+}
+
 }  // namespace
 }  // namespace qvx

@@ -1,0 +1,458 @@
+#include "core/backup.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <span>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "core/archive_kind.h"
+#include "core/io_error.h"
+#include "core/version_record.h"
+#include "core/versioned_names.h"
+#include "log/log.h"
+#include "log/utf8.h"
+
+namespace qvx {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kTarget = "backup";
+
+using Status = std::expected<void, std::string>;
+
+// ---------------------------------------------------------------------------
+// Entry paths
+
+// The components of an archive path, split at '/' only (a backslash is an
+// ordinary character): a leading "/" is a component of its own, empty
+// components vanish, and "." survives only as the very first component.
+std::vector<std::string_view> path_components(std::string_view path) {
+  std::vector<std::string_view> out;
+  if (path.starts_with('/')) out.push_back("/");
+  std::size_t i = 0;
+  while (i < path.size()) {
+    std::size_t slash = path.find('/', i);
+    std::size_t end = slash == std::string_view::npos ? path.size() : slash;
+    std::string_view piece = path.substr(i, end - i);
+    i = end + 1;
+    if (piece.empty()) continue;
+    if (piece == "." && !out.empty()) continue;
+    out.push_back(piece);
+  }
+  return out;
+}
+
+fs::path join(std::span<const std::string_view> comps) {
+  fs::path out;
+  for (std::string_view c : comps) out /= fs::path(std::string(c));
+  return out;
+}
+
+// ---------------------------------------------------------------------------
+// tar.gz
+
+struct ArchiveFree {
+  void operator()(struct archive* a) const { archive_read_free(a); }
+};
+
+std::string archive_text(struct archive* a) {
+  const char* s = archive_error_string(a);
+  if (s != nullptr) return s;
+  int err = archive_errno(a);
+  return err > 0 ? io_error_text(err) : std::string("archive read error");
+}
+
+std::expected<std::vector<std::string>, std::string> tar_gz_entries(int fd) {
+  std::unique_ptr<struct archive, ArchiveFree> a(archive_read_new());
+  if (!a) return std::unexpected(io_error_text(ENOMEM));
+  archive_read_support_filter_gzip(a.get());
+  archive_read_support_format_tar(a.get());
+  // An empty tar stream is an archive without entries, not an error.
+  archive_read_support_format_empty(a.get());
+  // libarchive would read data without a gzip header as it stands; a
+  // package named .tar.gz must really be gzip.
+  unsigned char magic[2] = {};
+  ssize_t n;
+  do n = ::pread(fd, magic, sizeof magic, 0);
+  while (n < 0 && errno == EINTR);
+  if (n < 0) return std::unexpected(io_error_text(errno));
+  if (n != 2 || magic[0] != 0x1f || magic[1] != 0x8b) return std::unexpected("invalid gzip header");
+  if (archive_read_open_fd(a.get(), fd, 64 * 1024) != ARCHIVE_OK)
+    return std::unexpected(archive_text(a.get()));
+
+  std::vector<std::string> out;
+  for (;;) {
+    struct archive_entry* entry = nullptr;
+    int rc = archive_read_next_header(a.get(), &entry);
+    if (rc == ARCHIVE_EOF) break;
+    // ARCHIVE_WARN: a path that cannot be shown in the current locale; its
+    // bytes as recorded are still there, and those are what we want.
+    if (rc != ARCHIVE_OK && rc != ARCHIVE_WARN) return std::unexpected(archive_text(a.get()));
+    if (archive_entry_filetype(entry) == AE_IFDIR) continue;
+    const char* name = archive_entry_pathname(entry);
+    if (name == nullptr) name = archive_entry_pathname_utf8(entry);
+    if (name == nullptr) return std::unexpected(archive_text(a.get()));
+    out.emplace_back(name);
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------------------
+// ZIP. libarchive's ZIP reader rewrites '\' in names to '/' and drops names
+// it cannot convert to the locale, but a name must be taken as the central
+// directory writes it; the directory is simple enough to read directly.
+
+constexpr std::uint32_t kCentralHeaderSig = 0x02014b50;
+constexpr std::uint32_t kEndSig = 0x06054b50;
+constexpr std::uint32_t kEnd64Sig = 0x06064b50;
+constexpr std::uint32_t kEnd64LocatorSig = 0x07064b50;
+constexpr std::size_t kEndSize = 22;
+constexpr std::size_t kEnd64Size = 56;
+constexpr std::size_t kEnd64LocatorSize = 20;
+constexpr std::size_t kCentralHeaderSize = 46;
+
+std::uint32_t le(std::string_view b, std::size_t at, int bytes) {
+  std::uint32_t v = 0;
+  for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
+  return v;
+}
+std::uint16_t le16(std::string_view b, std::size_t at) { return static_cast<std::uint16_t>(le(b, at, 2)); }
+std::uint32_t le32(std::string_view b, std::size_t at) { return le(b, at, 4); }
+std::uint64_t le64(std::string_view b, std::size_t at) {
+  return le32(b, at) | (static_cast<std::uint64_t>(le32(b, at + 4)) << 32);
+}
+
+std::unexpected<std::string> invalid_zip(std::string_view why) {
+  return std::unexpected(fmt::format("invalid Zip archive: {}", why));
+}
+
+std::expected<std::string, std::string> read_at(int fd, std::uint64_t offset, std::uint64_t size) {
+  std::string out(size, '\0');
+  std::size_t done = 0;
+  while (done < size) {
+    ssize_t n = ::pread(fd, out.data() + done, size - done, static_cast<off_t>(offset + done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::unexpected(io_error_text(errno));
+    }
+    if (n == 0) return std::unexpected("failed to fill whole buffer");
+    done += static_cast<std::size_t>(n);
+  }
+  return out;
+}
+
+struct CentralDirectory {
+  std::uint64_t entries;
+  std::uint64_t size;
+  std::uint64_t offset;  // where it starts in the file
+};
+
+std::expected<CentralDirectory, std::string> locate_central_directory(int fd, std::uint64_t file_size) {
+  if (file_size < kEndSize) return invalid_zip("Could not find central directory end");
+  const std::uint64_t tail_size = std::min<std::uint64_t>(file_size, kEndSize + 0xFFFF);
+  const std::uint64_t tail_start = file_size - tail_size;
+  auto tail = read_at(fd, tail_start, tail_size);
+  if (!tail) return std::unexpected(tail.error());
+  // The end record is the last one whose comment fits in the file; the
+  // search runs backwards because the comment may hold anything.
+  std::optional<std::size_t> end;
+  for (std::size_t i = tail_size - kEndSize + 1; i-- > 0;) {
+    if (le32(*tail, i) == kEndSig && i + kEndSize + le16(*tail, i + 20) <= tail_size) {
+      end = i;
+      break;
+    }
+  }
+  if (!end) return invalid_zip("Could not find central directory end");
+  const std::string_view rec = std::string_view(*tail).substr(*end, kEndSize);
+  if (le16(rec, 4) != 0 || le16(rec, 6) != 0) {
+    return std::unexpected("unsupported Zip archive: Support for multi-disk files is not implemented");
+  }
+  std::uint64_t record_at = tail_start + *end;
+  CentralDirectory cd{le16(rec, 10), le32(rec, 12), le32(rec, 16)};
+
+  if (record_at >= kEnd64LocatorSize) {
+    auto locator = read_at(fd, record_at - kEnd64LocatorSize, kEnd64LocatorSize);
+    if (!locator) return std::unexpected(locator.error());
+    if (le32(*locator, 0) == kEnd64LocatorSig) {
+      const std::uint64_t at = le64(*locator, 8);
+      if (at > record_at || record_at - at < kEnd64Size) return invalid_zip("Invalid zip64 locator");
+      auto rec64 = read_at(fd, at, kEnd64Size);
+      if (!rec64) return std::unexpected(rec64.error());
+      if (le32(*rec64, 0) != kEnd64Sig) return invalid_zip("Invalid zip64 central directory end");
+      cd = CentralDirectory{le64(*rec64, 32), le64(*rec64, 40), le64(*rec64, 48)};
+      record_at = at;
+    }
+  }
+  if (cd.size > record_at || cd.offset > record_at - cd.size) {
+    return invalid_zip("Invalid central directory size or offset");
+  }
+  // The directory ends where the end record starts. Taking its start from
+  // there rather than from the recorded offset also reads archives with
+  // data placed before them (a self-extractor stub), whose recorded
+  // offsets are all short by the stub's length.
+  cd.offset = record_at - cd.size;
+  return cd;
+}
+
+std::expected<std::vector<std::string>, std::string> zip_entries(int fd) {
+  struct stat st;
+  if (::fstat(fd, &st) < 0) return std::unexpected(io_error_text(errno));
+  auto cd = locate_central_directory(fd, static_cast<std::uint64_t>(st.st_size));
+  if (!cd) return std::unexpected(cd.error());
+  auto dir = read_at(fd, cd->offset, cd->size);
+  if (!dir) return std::unexpected(dir.error());
+  const std::string_view d = *dir;
+
+  std::vector<std::string> out;
+  std::size_t pos = 0;
+  for (std::uint64_t i = 0; i < cd->entries; ++i) {
+    if (d.size() - pos < kCentralHeaderSize || le32(d, pos) != kCentralHeaderSig) {
+      return invalid_zip("Invalid Central Directory header");
+    }
+    const std::size_t name_len = le16(d, pos + 28);
+    const std::size_t rest = name_len + le16(d, pos + 30) + le16(d, pos + 32);
+    if (d.size() - pos - kCentralHeaderSize < rest) return invalid_zip("Invalid Central Directory header");
+    std::string_view name = d.substr(pos + kCentralHeaderSize, name_len);
+    if (!name.ends_with('/')) out.emplace_back(name);
+    pos += kCentralHeaderSize + rest;
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------------------
+// The stage
+
+std::string local_timestamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  ::localtime_r(&now, &tm);
+  char buf[32];
+  std::size_t n = std::strftime(buf, sizeof buf, "%Y%m%d_%H%M%S", &tm);
+  return std::string(buf, n);
+}
+
+// The directory that holds `backup_dir`, taken lexically: a trailing '/'
+// names no further component, and a single relative component lies in ".".
+fs::path backup_parent(const fs::path& backup_dir) {
+  std::string s = backup_dir.native();
+  while (s.size() > 1 && s.back() == '/') s.pop_back();
+  fs::path parent = s == "/" ? fs::path() : fs::path(s).parent_path();
+  return parent.empty() ? fs::path(".") : parent;
+}
+
+bool exists_following_links(const fs::path& p) {
+  std::error_code ec;
+  return fs::exists(p, ec);
+}
+
+// The stage's state over the affected paths of one run.
+class BackupRun {
+ public:
+  BackupRun(const RootDirs& roots, OperationalDirs& dirs, const VersionedFileRegex& regex)
+      : roots_(roots), dirs_(dirs), regex_(regex) {}
+
+  Status back_up(std::string_view path);
+  std::uint64_t backed_up() const { return backed_up_; }
+
+ private:
+  // The snapshot folder is made the first time something is copied into it.
+  std::expected<const Dir*, std::string> snapshot() { return dirs_.snapshot->open(dirs_.backup); }
+  const std::optional<std::string>& version_of(const std::string& root);
+  Status save_record_once(const std::string& root);
+
+  const RootDirs& roots_;
+  OperationalDirs& dirs_;
+  const VersionedFileRegex& regex_;
+  std::map<std::string, std::optional<std::string>> versions_;
+  std::set<std::string> saved_records_;
+  std::set<std::string> absent_roots_;
+  std::uint64_t backed_up_ = 0;
+};
+
+const std::optional<std::string>& BackupRun::version_of(const std::string& root) {
+  auto it = versions_.find(root);
+  if (it == versions_.end()) it = versions_.emplace(root, read_current_version(dirs_.production, root)).first;
+  return it->second;
+}
+
+Status BackupRun::save_record_once(const std::string& root) {
+  // Marked before the copy: a record that failed is not tried again.
+  if (!saved_records_.insert(root).second) return {};
+  auto snap = snapshot();
+  if (!snap) return std::unexpected(snap.error());
+  if (auto r = backup_current_version(dirs_.production, **snap, root); !r) return r;
+  ++backed_up_;
+  return {};
+}
+
+Status BackupRun::back_up(std::string_view path) {
+  const auto comps = path_components(path);
+  if (comps.empty()) return {};
+  const std::string root(comps.front());
+  if (!roots_.contains(root)) {
+    if (absent_roots_.insert(root).second) {
+      log::debug(kTarget, "skipping backup for absent production root dir", {{"dir", lossy_utf8(root)}});
+    }
+    return {};
+  }
+  if (version_of(root)) {
+    // A versioned product's env folder is rebuilt from the current version
+    // directory, which stays untouched; only the record switches.
+    const bool in_env = comps.size() > 1 && comps[1] == "env";
+    if (in_env) {
+      log::debug(kTarget, "skipping env/ path for versioned-env subdir",
+                 {{"path", log::path(std::string(path))}});
+    }
+    if (auto r = save_record_once(root); !r) return r;
+    if (in_env) return {};
+  }
+
+  // The listing keeps only paths with a parent; a bare root name is no file.
+  if (comps.size() < 2) return {};
+  const fs::path parent = join(std::span(comps).first(comps.size() - 1));
+  const std::string file_name(comps.back());
+  auto counterpart = find_superseded_versions(dirs_.production, parent, file_name, regex_);
+  if (!counterpart) return std::unexpected(counterpart.error());
+  if (!dirs_.production.stat(*counterpart, /*follow=*/true)) {
+    log::debug(kTarget, "production file not present, skipping backup",
+               {{"path", log::path(std::string(path))}});
+    return {};
+  }
+  // Saved under the superseded file's own name, where the rollback and
+  // the replacement stage look for it.
+  const fs::path dst = parent / counterpart->filename();
+  auto snap = snapshot();
+  if (!snap) return std::unexpected(snap.error());
+  if (auto r = (*snap)->create_dirs(dst.parent_path()); !r) return r;
+  log::debug(kTarget, "backing up file", {{"src", log::path(*counterpart)}, {"dst", log::path(dst)}});
+  if (auto r = copy_between_dirs(dirs_.production, *counterpart, **snap, dst); !r) return r;
+  ++backed_up_;
+  return {};
+}
+
+// Copies through a final link of the source: the link was resolved below
+// `src` by the open, and its target is what production serves.
+Status copy_through_link(const Dir& src, const fs::path& src_rel, const Dir& dst, const fs::path& dst_rel) {
+  auto in = src.open_file(src_rel, O_RDONLY | O_NONBLOCK);
+  if (!in) return std::unexpected(in.error());
+  struct stat st;
+  if (::fstat(in->get(), &st) < 0) return std::unexpected(io_error_text(errno));
+  if (!S_ISREG(st.st_mode)) return std::unexpected(io_error_text(S_ISDIR(st.st_mode) ? EISDIR : EINVAL));
+  int fl = ::fcntl(in->get(), F_GETFL);
+  if (fl >= 0) ::fcntl(in->get(), F_SETFL, fl & ~O_NONBLOCK);
+  auto out = dst.open_file(dst_rel, O_WRONLY | O_CREAT, 0600);
+  if (!out) return std::unexpected(out.error());
+  struct stat dst_st;
+  if (::fstat(out->get(), &dst_st) < 0) return std::unexpected(io_error_text(errno));
+  if (dst_st.st_dev == st.st_dev && dst_st.st_ino == st.st_ino) return {};
+  if (::ftruncate(out->get(), 0) < 0) return std::unexpected(io_error_text(errno));
+  std::vector<char> buf(64 * 1024);
+  for (;;) {
+    ssize_t n = ::read(in->get(), buf.data(), buf.size());
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::unexpected(io_error_text(errno));
+    }
+    for (ssize_t done = 0; done < n;) {
+      ssize_t w = ::write(out->get(), buf.data() + done, static_cast<std::size_t>(n - done));
+      if (w < 0) {
+        if (errno == EINTR) continue;
+        return std::unexpected(io_error_text(errno));
+      }
+      done += w;
+    }
+  }
+  if (::fchmod(out->get(), st.st_mode & 07777) < 0) return std::unexpected(io_error_text(errno));
+  return {};
+}
+
+}  // namespace
+
+std::expected<std::vector<std::string>, std::string> list_affected_paths(const fs::path& package) {
+  auto kind = supported_archive_kind(package);
+  if (!kind) return std::unexpected(kind.error());
+  // The package is the operator's input file, not part of a tree we guard.
+  int raw;
+  do raw = ::open(package.c_str(), O_RDONLY | O_CLOEXEC);
+  while (raw < 0 && errno == EINTR);
+  if (raw < 0) return std::unexpected(io_error_text(errno));
+  UniqueFd fd(raw);
+  auto entries = *kind == ArchiveKind::TarGz ? tar_gz_entries(fd.get()) : zip_entries(fd.get());
+  if (!entries) return std::unexpected(entries.error());
+  // A file at the archive root has no production directory to live in.
+  std::erase_if(*entries, [](const std::string& p) { return path_components(p).size() < 2; });
+  return entries;
+}
+
+std::expected<void, std::string> create_backup_snapshot(const UpdaterConfig& config, const RootDirs& roots,
+                                                        OperationalDirs& dirs) {
+  const std::string name = local_timestamp();
+  log::debug(kTarget, "creating backup snapshot", {{"timestamp", name}});
+  dirs.snapshot.emplace(name);
+
+  if (config.dry_run) {
+    const fs::path parent = backup_parent(config.backup_dir);
+    if (!exists_following_links(parent)) {
+      return std::unexpected(fmt::format("backup parent path does not exist: {}", path_text(parent)));
+    }
+    log::info(kTarget, "[dry-run] backup path writable");
+    return {};
+  }
+
+  auto paths = list_affected_paths(config.package_path);
+  if (!paths) return std::unexpected(paths.error());
+  log::debug(kTarget, "affected paths from package", {{"count", paths->size()}});
+  if (paths->empty() || !exists_following_links(config.production_dir)) {
+    log::info(kTarget, "nothing to back up");
+    return {};
+  }
+
+  auto regex = versioned_file_regex();
+  if (!regex) return std::unexpected(regex.error());
+  BackupRun run(roots, dirs, *regex);
+  for (const std::string& path : *paths) {
+    if (auto r = run.back_up(path); !r) return r;
+  }
+  log::info(kTarget, "backup snapshot created", {{"backed_up", run.backed_up()}});
+  return {};
+}
+
+std::expected<void, std::string> backup_current_version(const Dir& production, const Dir& snapshot,
+                                                        std::string_view root) {
+  const fs::path env = fs::path(std::string(root)) / "env";
+  const fs::path rel = env / "current.version";
+  if (auto r = snapshot.create_dirs(env); !r) return r;
+  log::debug(kTarget, "backing up current.version", {{"src", log::path(rel)}});
+  if (auto r = copy_between_dirs(production, rel, snapshot, rel); !r) {
+    return std::unexpected(
+        fmt::format("failed to backup current.version for {}: {}", lossy_utf8(root), r.error()));
+  }
+  return {};
+}
+
+std::expected<void, std::string> copy_between_dirs(const Dir& src, const fs::path& src_rel, const Dir& dst,
+                                                   const fs::path& dst_rel) {
+  auto st = src.stat(src_rel, /*follow=*/false);
+  auto r = st && S_ISLNK(st->st_mode) ? copy_through_link(src, src_rel, dst, dst_rel)
+                                      : src.copy_file(src_rel, dst, dst_rel);
+  if (!r) return std::unexpected(fmt::format("copy {}: {}", path_text(src_rel), r.error()));
+  return {};
+}
+
+}  // namespace qvx

@@ -1,0 +1,468 @@
+#include "core/backup.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <regex>
+#include <set>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "core/test_support.h"
+#include "log/capture.h"
+
+namespace qvx {
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing_support::read_file;
+using testing_support::TempDir;
+using testing_support::write_file;
+using Paths = std::vector<std::string>;
+
+void sh(const std::string& cmd) { ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd; }
+
+mode_t mode_of(const fs::path& p) {
+  struct stat st;
+  EXPECT_EQ(::lstat(p.c_str(), &st), 0) << p;
+  return st.st_mode & 07777;
+}
+
+// Every entry below `dir` as "path" (files) or "path/" (directories), sorted.
+std::set<std::string> tree(const fs::path& dir) {
+  std::set<std::string> out;
+  if (!fs::exists(dir)) return out;
+  for (const auto& e : fs::recursive_directory_iterator(dir)) {
+    std::string rel = fs::relative(e.path(), dir).string();
+    out.insert(e.is_directory() ? rel + "/" : rel);
+  }
+  return out;
+}
+
+// A temporary place with a folder to build packages from.
+class PackageFixture : public ::testing::Test {
+ protected:
+  // Writes each member below the source folder (a name ending in '/' is a
+  // folder) and packs exactly those members, in that order, without
+  // recursing: `tar <flags>` for .tar.gz names, zip otherwise.
+  fs::path pack(const std::string& name, const Paths& members, const std::string& tar_flags = "") {
+    for (const auto& m : members) {
+      if (m.ends_with('/')) {
+        fs::create_directories(src_ / m);
+      } else if (!fs::exists(src_ / m)) {
+        write_file(src_ / m, "new " + m);
+      }
+    }
+    std::string args;
+    for (const auto& m : members) args += " '" + m + "'";
+    const fs::path out = tmp_.path() / name;
+    if (name.ends_with(".zip")) {
+      sh(fmt::format("cd '{}' && zip -q -D '{}'{}", src_.string(), out.string(), args));
+    } else {
+      sh(fmt::format("tar --no-recursion {} -czf '{}' -C '{}'{}", tar_flags, out.string(), src_.string(),
+                     args));
+    }
+    return out;
+  }
+
+  TempDir tmp_{"backup_test"};
+  fs::path src_ = tmp_.path() / "src";
+};
+
+using AffectedPathsTest = PackageFixture;
+
+TEST_F(AffectedPathsTest, ListsFileEntriesWithAParentInArchiveOrder) {
+  const std::string long_dir = "QVXServer/" + std::string(120, 'd');
+  struct Case {
+    std::string name;
+    Paths members;
+    std::string tar_flags;
+    Paths expected;
+  };
+  const std::vector<Case> cases = {
+      {"plain.tar.gz",
+       {"README", "QVXServer/", "QVXServer/lib/", "QVXServer/lib/b.jar", "QVXServer/lib/a.jar"},
+       "",
+       {"QVXServer/lib/b.jar", "QVXServer/lib/a.jar"}},
+      {"dot.tgz",
+       {"./", "./QVXServer/", "./QVXServer/a.jar", "./top.txt"},
+       "",
+       {"./QVXServer/a.jar", "./top.txt"}},
+      {"gnu-long.tar.gz", {long_dir + "/x.jar"}, "--format=gnu", {long_dir + "/x.jar"}},
+      {"pax-long.tar.gz", {long_dir + "/y.jar"}, "--format=pax", {long_dir + "/y.jar"}},
+      {"utf8.tar.gz", {"QVXServer/lib/é.jar"}, "--format=pax", {"QVXServer/lib/é.jar"}},
+      {"root-only.tar.gz", {"README", "notes.txt"}, "", {}},
+      {"plain.zip",
+       {"README", "QVXServer/", "QVXServer/lib/", "QVXServer/lib/b.jar", "QVXServer/lib/a.jar",
+        "QVXServer\\lib\\c.jar"},
+       "",
+       {"QVXServer/lib/b.jar", "QVXServer/lib/a.jar"}},
+  };
+  for (const auto& c : cases) {
+    auto paths = list_affected_paths(pack(c.name, c.members, c.tar_flags));
+    ASSERT_TRUE(paths) << c.name << ": " << paths.error();
+    EXPECT_EQ(*paths, c.expected) << c.name;
+  }
+  // A gzip stream holding nothing at all is an archive without entries.
+  sh(fmt::format("gzip -c < /dev/null > '{}/empty.tar.gz'", tmp_.path().string()));
+  auto paths = list_affected_paths(tmp_.path() / "empty.tar.gz");
+  ASSERT_TRUE(paths) << paths.error();
+  EXPECT_EQ(*paths, Paths{});
+}
+
+TEST_F(AffectedPathsTest, ReadsZipNamesAsTheCentralDirectoryWritesThem) {
+  // Python's writer flags UTF-8 names, which libarchive cannot show in the
+  // C locale; the stub in front shifts every offset in the directory.
+  const fs::path out = tmp_.path() / "py.zip";
+  sh(fmt::format(R"(python3 -c "
+import zipfile
+with zipfile.ZipFile('{}', 'w') as z:
+    z.writestr('QVXServer/lib/\u00e9.jar', 'a')
+    z.writestr('QVXServer/', '')
+    z.writestr('a\\\\b.jar', 'b')
+    z.writestr('QVXAgent/env/current.version', 'current=1\n')
+")",
+                 out.string()));
+  sh(fmt::format("printf 'stub!' > '{0}.sfx' && cat '{0}' >> '{0}.sfx'", out.string()));
+  for (const fs::path& p : {out, fs::path(out.string() + ".sfx.zip")}) {
+    if (p != out) fs::rename(out.string() + ".sfx", p);
+    auto paths = list_affected_paths(p);
+    ASSERT_TRUE(paths) << p << ": " << paths.error();
+    EXPECT_EQ(*paths, (Paths{"QVXServer/lib/é.jar", "QVXAgent/env/current.version"})) << p;
+  }
+}
+
+TEST_F(AffectedPathsTest, ReadsTheZip64EndRecord) {
+  const fs::path out = tmp_.path() / "many.zip";
+  sh(fmt::format(R"(python3 -c "
+import zipfile
+with zipfile.ZipFile('{}', 'w') as z:
+    for i in range(70000): z.writestr('d/%d' % i, '')
+")",
+                 out.string()));
+  auto paths = list_affected_paths(out);
+  ASSERT_TRUE(paths) << paths.error();
+  ASSERT_EQ(paths->size(), 70000u);
+  EXPECT_EQ(paths->back(), "d/69999");
+}
+
+TEST_F(AffectedPathsTest, FailsWithTheReadersText) {
+  write_file(tmp_.path() / "x.rar", "Rar!");
+  write_file(tmp_.path() / "garbage.zip", std::string(100, 'z'));
+  write_file(tmp_.path() / "text.tar.gz", std::string(2048, 't'));
+  write_file(src_ / "QVXServer/a.jar", "a");
+  sh(fmt::format("tar -cf '{}/plain-named.tar.gz' -C '{}' QVXServer/a.jar", tmp_.path().string(),
+                 src_.string()));
+  fs::path zip = pack("cut.zip", {"QVXServer/a.jar", "QVXServer/b.jar"});
+  fs::resize_file(zip, fs::file_size(zip) - 30);
+  fs::path tgz = pack("cut.tar.gz", {"QVXServer/a.jar", "QVXServer/b.jar"});
+  fs::resize_file(tgz, 40);
+
+  const std::vector<std::pair<fs::path, std::string>> cases = {
+      {tmp_.path() / "x.rar", "unsupported archive format: Some(\"x.rar\")"},
+      {tmp_.path() / "missing.tar.gz", "No such file or directory (os error 2)"},
+      {tmp_.path() / "missing.zip", "No such file or directory (os error 2)"},
+      {tmp_.path() / "garbage.zip", "invalid Zip archive: Could not find central directory end"},
+      {tmp_.path() / "text.tar.gz", "invalid gzip header"},
+      {tmp_.path() / "plain-named.tar.gz", "invalid gzip header"},
+      {zip, ""},
+      {tgz, ""},
+  };
+  for (const auto& [path, text] : cases) {
+    auto paths = list_affected_paths(path);
+    ASSERT_FALSE(paths) << path;
+    if (text.empty()) {
+      EXPECT_FALSE(paths.error().empty()) << path;
+    } else {
+      EXPECT_EQ(paths.error(), text) << path;
+    }
+  }
+}
+
+// A production tree, a backup folder and the run's handles, as the driver
+// hands them to the stage.
+class BackupStageTest : public PackageFixture {
+ protected:
+  void SetUp() override {
+    config_.production_dir = prod_;
+    config_.backup_dir = tmp_.path() / "backup";
+    config_.staging_dir = tmp_.path() / "staging";
+  }
+
+  void prod(const std::string& rel, const std::string& content, mode_t mode = 0644) {
+    write_file(prod_ / rel, content);
+    ::chmod((prod_ / rel).c_str(), mode);
+  }
+
+  std::expected<void, std::string> run(const fs::path& package) {
+    config_.package_path = package;
+    auto dirs = open_operational_dirs(config_);
+    if (!dirs) return std::unexpected(dirs.error());
+    dirs_ = std::move(*dirs);
+    auto roots = production_root_dirs(dirs_.production);
+    if (!roots) return std::unexpected(roots.error());
+    return create_backup_snapshot(config_, *roots, dirs_);
+  }
+
+  fs::path snapshot() const { return config_.backup_dir / dirs_.snapshot->name(); }
+  std::uint64_t backed_up() {
+    auto ev = cap_->find("backup snapshot created");
+    return ev ? ev->field("backed_up")->uint_value() : 0;
+  }
+
+  log::Capture cap_;
+  fs::path prod_ = tmp_.path() / "production";
+  UpdaterConfig config_;
+  OperationalDirs dirs_;
+};
+
+TEST_F(BackupStageTest, CopiesEachReplacedFileAtItsPath) {
+  prod("QVXServer/lib/a.jar", "old a", 0640);
+  prod("QVXServer/conf/x.conf", "old conf", 0600);
+  prod("QVXServer/lib/untouched.jar", "keep");
+  write_file(tmp_.path() / "outside.jar", "not production");
+  fs::create_symlink(tmp_.path() / "outside.jar", prod_ / "QVXServer/lib/escape.jar");
+  auto r =
+      run(pack("p.tar.gz", {"QVXServer/", "QVXServer/lib/", "QVXServer/lib/a.jar", "QVXServer/conf/x.conf",
+                            "QVXServer/lib/new.jar", "QVXServer/lib/escape.jar"}));
+  ASSERT_TRUE(r) << r.error();
+
+  EXPECT_EQ(tree(snapshot()), (std::set<std::string>{"QVXServer/", "QVXServer/lib/", "QVXServer/conf/",
+                                                     "QVXServer/lib/a.jar", "QVXServer/conf/x.conf"}));
+  EXPECT_EQ(read_file(snapshot() / "QVXServer/lib/a.jar"), "old a");
+  EXPECT_EQ(mode_of(snapshot() / "QVXServer/lib/a.jar"), 0640u);
+  EXPECT_EQ(mode_of(snapshot() / "QVXServer/conf/x.conf"), 0600u);
+  EXPECT_EQ(backed_up(), 2u);
+  EXPECT_EQ(cap_->count("production file not present, skipping backup"), 2u);
+  EXPECT_EQ(cap_->find("production file not present, skipping backup")->text("path"),
+            "QVXServer/lib/new.jar");
+  EXPECT_EQ(cap_->find("affected paths from package")->field("count")->uint_value(), 4u);
+  EXPECT_EQ(read_file(prod_ / "QVXServer/lib/a.jar"), "old a");
+}
+
+TEST_F(BackupStageTest, SavesTheSupersededReleaseUnderItsOwnName) {
+  prod("QVXServer/lib/tool-1.9.jar", "tool 1.9");
+  auto r = run(pack("p.zip", {"QVXServer/lib/tool-2.1.jar"}));
+  ASSERT_TRUE(r) << r.error();
+  EXPECT_EQ(tree(snapshot()),
+            (std::set<std::string>{"QVXServer/", "QVXServer/lib/", "QVXServer/lib/tool-1.9.jar"}));
+  EXPECT_EQ(read_file(snapshot() / "QVXServer/lib/tool-1.9.jar"), "tool 1.9");
+  auto ev = cap_->find("backing up file");
+  ASSERT_TRUE(ev);
+  EXPECT_EQ(ev->text("src"), "QVXServer/lib/tool-1.9.jar");
+  EXPECT_EQ(ev->text("dst"), "QVXServer/lib/tool-1.9.jar");
+}
+
+TEST_F(BackupStageTest, NothingToBackUpLeavesNoSnapshotFolder) {
+  prod("QVXServer/lib/a.jar", "a");
+  prod("README", "r");
+  const std::vector<std::pair<std::string, Paths>> cases = {
+      {"root.tar.gz", {"README", "a.jar"}},
+      {"backslash.zip", {"QVXServer\\lib\\a.jar"}},
+      // Every root is ".", which is no production directory.
+      {"dot.tar.gz",
+       {"./", "./QVXServer/", "./QVXServer/lib/", "./QVXServer/lib/a.jar", "./QVXServer/b.jar"}},
+  };
+  for (const auto& [name, members] : cases) {
+    cap_->clear();
+    auto r = run(pack(name, members));
+    ASSERT_TRUE(r) << name << ": " << r.error();
+    EXPECT_TRUE(fs::is_empty(config_.backup_dir)) << name;
+    EXPECT_EQ(backed_up(), 0u) << name;
+  }
+  EXPECT_EQ(cap_->count("skipping backup for absent production root dir"), 1u);
+  EXPECT_EQ(cap_->find("skipping backup for absent production root dir")->text("dir"), ".");
+  EXPECT_FALSE(cap_->find("nothing to back up"));  // the dot entries were listed
+}
+
+TEST_F(BackupStageTest, AnEmptyListIsNothingToBackUp) {
+  prod("QVXServer/lib/a.jar", "a");
+  auto r = run(pack("root.tar.gz", {"README"}));
+  ASSERT_TRUE(r) << r.error();
+  EXPECT_TRUE(cap_->find("nothing to back up"));
+  EXPECT_FALSE(cap_->find("backup snapshot created"));
+  EXPECT_TRUE(fs::is_empty(config_.backup_dir));
+}
+
+TEST_F(BackupStageTest, VersionedProductSavesItsRecordOnceAndSkipsEnv) {
+  prod("QVXAgent/env/current.version", "current=1.0\n", 0640);
+  prod("QVXAgent/env/1.0/bin/agent", "agent 1.0");
+  prod("QVXAgent/lib/a.jar", "a");
+  const std::vector<std::pair<std::string, Paths>> cases = {
+      {"env-and-lib.tar.gz", {"QVXAgent/env/1.1/bin/agent", "QVXAgent/lib/a.jar", "QVXAgent/env/1.1/x.jar"}},
+      {"env-only.tar.gz", {"QVXAgent/env/1.1/bin/agent", "QVXAgent/env/1.0/bin/agent"}},
+  };
+  for (const auto& [name, members] : cases) {
+    cap_->clear();
+    fs::remove_all(config_.backup_dir);
+    auto r = run(pack(name, members));
+    ASSERT_TRUE(r) << name << ": " << r.error();
+    const bool with_lib = name == "env-and-lib.tar.gz";
+    std::set<std::string> expected = {"QVXAgent/", "QVXAgent/env/", "QVXAgent/env/current.version"};
+    if (with_lib) expected.insert({"QVXAgent/lib/", "QVXAgent/lib/a.jar"});
+    EXPECT_EQ(tree(snapshot()), expected) << name;
+    EXPECT_EQ(read_file(snapshot() / "QVXAgent/env/current.version"), "current=1.0\n");
+    EXPECT_EQ(mode_of(snapshot() / "QVXAgent/env/current.version"), 0640u);
+    EXPECT_EQ(cap_->count("backing up current.version"), 1u) << name;
+    EXPECT_EQ(cap_->count("skipping env/ path for versioned-env subdir"), 2u) << name;
+    EXPECT_EQ(backed_up(), with_lib ? 2u : 1u) << name;
+  }
+}
+
+TEST_F(BackupStageTest, UnversionedProductBacksUpEnvLikeAnyFile) {
+  prod("QVXServer/env/settings.conf", "settings");
+  auto r = run(pack("p.tar.gz", {"QVXServer/env/settings.conf"}));
+  ASSERT_TRUE(r) << r.error();
+  EXPECT_EQ(read_file(snapshot() / "QVXServer/env/settings.conf"), "settings");
+  EXPECT_FALSE(cap_->find("backing up current.version"));
+  EXPECT_EQ(backed_up(), 1u);
+}
+
+TEST_F(BackupStageTest, ASecondRunInTheSameSecondOverwrites) {
+  prod("QVXServer/lib/a.jar", "first");
+  const fs::path package = pack("p.tar.gz", {"QVXServer/lib/a.jar"});
+  // Both runs must fall in one second; a run pair that straddles a second
+  // boundary is simply tried again.
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    prod("QVXServer/lib/a.jar", "first");
+    ASSERT_TRUE(run(package));
+    const std::string first = dirs_.snapshot->name();
+    prod("QVXServer/lib/a.jar", "second");
+    ASSERT_TRUE(run(package));
+    if (dirs_.snapshot->name() != first) continue;
+    EXPECT_EQ(read_file(snapshot() / "QVXServer/lib/a.jar"), "second");
+    return;
+  }
+  FAIL() << "no two runs within one second";
+}
+
+TEST_F(BackupStageTest, TheFirstFailedCopyEndsTheStageAndEarlierCopiesStay) {
+  prod("QVXServer/lib/b.jar", "b");
+  fs::create_directories(prod_ / "QVXServer/lib/a.jar");
+  const fs::path package = tmp_.path() / "p.tar.gz";
+  write_file(src_ / "QVXServer/lib/a.jar", "new a");
+  write_file(src_ / "QVXServer/lib/b.jar", "new b");
+  write_file(src_ / "QVXServer/lib/c.jar", "new c");
+  sh(fmt::format("tar -czf '{}' -C '{}' QVXServer/lib/b.jar QVXServer/lib/a.jar QVXServer/lib/c.jar",
+                 package.string(), src_.string()));
+  prod("QVXServer/lib/c.jar", "c");
+  auto r = run(package);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(), "copy QVXServer/lib/a.jar: Is a directory (os error 21)");
+  EXPECT_EQ(tree(snapshot()), (std::set<std::string>{"QVXServer/", "QVXServer/lib/", "QVXServer/lib/b.jar"}));
+}
+
+TEST_F(BackupStageTest, ANormalRunRefusesAnUnsupportedPackage) {
+  auto r = run(tmp_.path() / "x.rar");
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(), "unsupported archive format: Some(\"x.rar\")");
+}
+
+TEST_F(BackupStageTest, ADryRunOnlyChecksTheBackupParent) {
+  config_.dry_run = true;
+  config_.package_path = tmp_.path() / "x.rar";  // never read
+  prod("QVXServer/lib/a.jar", "a");
+  struct Case {
+    fs::path backup_dir;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {tmp_.path() / "backup", ""},
+      {tmp_.path() / "backup/", ""},
+      {"backup-rel", ""},
+      {"/", ""},
+      {tmp_.path() / "no/such/backup",
+       fmt::format("backup parent path does not exist: {}/no/such", tmp_.path().string())},
+      {tmp_.path() / "no/such/backup/",
+       fmt::format("backup parent path does not exist: {}/no/such", tmp_.path().string())},
+  };
+  for (const auto& c : cases) {
+    cap_->clear();
+    config_.backup_dir = c.backup_dir;
+    OperationalDirs dirs;
+    auto r = create_backup_snapshot(config_, RootDirs{"QVXServer"}, dirs);
+    ASSERT_TRUE(dirs.snapshot) << c.backup_dir;
+    EXPECT_TRUE(std::regex_match(dirs.snapshot->name(), std::regex(R"(\d{8}_\d{6})")));
+    EXPECT_EQ(cap_->find("creating backup snapshot")->text("timestamp"), dirs.snapshot->name());
+    if (c.error.empty()) {
+      EXPECT_TRUE(r) << c.backup_dir << ": " << r.error();
+      EXPECT_TRUE(cap_->find("[dry-run] backup path writable")) << c.backup_dir;
+    } else {
+      ASSERT_FALSE(r) << c.backup_dir;
+      EXPECT_EQ(r.error(), c.error);
+    }
+  }
+  EXPECT_EQ(tree(tmp_.path()),
+            (std::set<std::string>{"production/", "production/QVXServer/", "production/QVXServer/lib/",
+                                   "production/QVXServer/lib/a.jar"}));
+}
+
+class CopyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(src_path_);
+    fs::create_directories(dst_path_);
+    src_ = std::move(*Dir::open(src_path_));
+    dst_ = std::move(*Dir::open(dst_path_));
+  }
+
+  TempDir tmp_{"backup_copy_test"};
+  fs::path src_path_ = tmp_.path() / "src";
+  fs::path dst_path_ = tmp_.path() / "dst";
+  Dir src_;
+  Dir dst_;
+};
+
+TEST_F(CopyTest, CopiesContentAndModeFollowingLinksBelowTheSource) {
+  write_file(src_path_ / "lib/a.jar", "a");
+  ::chmod((src_path_ / "lib/a.jar").c_str(), 0751);
+  fs::create_symlink("a.jar", src_path_ / "lib/current.jar");
+  write_file(dst_path_ / "lib/current.jar", "stale and longer");
+  fs::create_directories(dst_path_ / "lib");
+  for (const char* name : {"lib/a.jar", "lib/current.jar"}) {
+    auto r = copy_between_dirs(src_, name, dst_, name);
+    ASSERT_TRUE(r) << name << ": " << r.error();
+    EXPECT_EQ(read_file(dst_path_ / name), "a") << name;
+    EXPECT_EQ(mode_of(dst_path_ / name), 0751u) << name;
+    EXPECT_FALSE(fs::is_symlink(dst_path_ / name)) << name;
+  }
+}
+
+TEST_F(CopyTest, ErrorsNameTheSource) {
+  write_file(tmp_.path() / "secret", "s");
+  fs::create_directories(src_path_ / "lib");
+  fs::create_symlink(tmp_.path() / "secret", src_path_ / "lib/out.jar");
+  fs::create_directories(src_path_ / "lib/dir.jar");
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"lib/missing.jar", "copy lib/missing.jar: No such file or directory (os error 2)"},
+      {"lib/out.jar", "copy lib/out.jar: lib/out.jar: path leads outside its directory"},
+      {"lib/dir.jar", "copy lib/dir.jar: Is a directory (os error 21)"},
+  };
+  for (const auto& [rel, text] : cases) {
+    auto r = copy_between_dirs(src_, rel, dst_, "copy");
+    ASSERT_FALSE(r) << rel;
+    EXPECT_EQ(r.error(), text);
+  }
+  EXPECT_FALSE(fs::exists(dst_path_ / "copy"));
+}
+
+TEST_F(CopyTest, AVersionRecordThatCannotBeSavedNamesItsProduct) {
+  write_file(src_path_ / "QVXAgent/env/current.version", "current=1\n");
+  fs::create_directories(dst_path_ / "QVXAgent/env/current.version");
+  auto r = backup_current_version(src_, dst_, "QVXAgent");
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(),
+            "failed to backup current.version for QVXAgent: copy QVXAgent/env/current.version: "
+            "Is a directory (os error 21)");
+
+  write_file(src_path_ / "QVXServer/env/current.version", "current=1\n");
+  write_file(dst_path_ / "QVXServer/env", "a file where the folder goes");
+  r = backup_current_version(src_, dst_, "QVXServer");
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(), "Not a directory (os error 20)");
+}
+
+}  // namespace
+}  // namespace qvx

@@ -1,0 +1,331 @@
+#include "core/config_merge.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "core/io_error.h"
+#include "core/path_safety.h"
+#include "core/prop_patcher.h"
+#include "log/line_format.h"
+#include "log/log.h"
+#include "log/utf8.h"
+
+namespace qvx {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kTarget = "config_merge";
+
+std::string lower_ascii(std::string s) {
+  for (char& c : s) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return s;
+}
+
+// The lower-cased extension of a file name: the text after its last ".",
+// none when the only "." leads the name or the text is not UTF-8. ASCII
+// lower-casing is enough: no other character lower-cases into one of the
+// extensions this stage tells apart.
+std::optional<std::string> extension_of(const std::string& name) {
+  const auto dot = name.rfind('.');
+  if (dot == std::string::npos || dot == 0) return std::nullopt;
+  std::string ext = name.substr(dot + 1);
+  if (!is_valid_utf8(ext)) return std::nullopt;
+  return lower_ascii(std::move(ext));
+}
+
+bool is_key_value_ext(std::string_view ext) { return ext == "conf" || ext == "properties"; }
+
+bool is_never_merged_ext(std::string_view ext) {
+  return ext == "xml" || ext == "json" || ext == "yaml" || ext == "yml" || ext == "toml" ||
+         ext == "ini";
+}
+
+std::string escapes_text(const fs::path& target) {
+  std::string quoted;
+  log::append_quoted(quoted, path_text(target));
+  return fmt::format("config target {} escapes production directory", quoted);
+}
+
+// `path` relative to `root`, empty for `root` itself; nothing when it does
+// not lie at or below it.
+std::optional<fs::path> relative_below(const fs::path& path, const fs::path& root) {
+  if (!is_at_or_below(path, root)) return std::nullopt;
+  fs::path rel = path.lexically_relative(root);
+  if (rel == ".") rel.clear();
+  return rel;
+}
+
+// A staged path relative to the staging root, for the staging handle. The
+// driver hands in paths below the canonical root; anything else is looked
+// at once more in its resolved form.
+std::expected<fs::path, std::string> staging_rel(const fs::path& path, const OperationalDirs& dirs) {
+  if (auto rel = relative_below(path, dirs.staging_root)) return *rel;
+  auto resolved = resolve_path(path);
+  if (!resolved) return std::unexpected(resolved.error());
+  if (auto rel = relative_below(*resolved, dirs.staging_root)) return *rel;
+  return std::unexpected(fmt::format("{}: path leads outside its directory", path_text(path)));
+}
+
+// Where a production path lands once its links are followed, relative to
+// the production root. A path that lands outside is refused with the
+// escape message: the production handle could not reach it anyway.
+std::expected<fs::path, std::string> production_rel(const fs::path& path, const OperationalDirs& dirs) {
+  auto resolved = resolve_path(path);
+  if (!resolved) return std::unexpected(resolved.error());
+  if (auto rel = relative_below(*resolved, dirs.production_root)) return *rel;
+  return std::unexpected(escapes_text(path));
+}
+
+// The snapshot name the backup stage would have chosen: local time,
+// "%Y%m%d_%H%M%S".
+std::string local_time_name() {
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  ::localtime_r(&now, &tm);
+  char buf[32];
+  std::size_t n = std::strftime(buf, sizeof buf, "%Y%m%d_%H%M%S", &tm);
+  return std::string(buf, n);
+}
+
+std::string temp_name(const std::string& leaf) {
+  static std::atomic<unsigned> counter{0};
+  std::string suffix = fmt::format(".tmp.{}.{}", ::getpid(), counter.fetch_add(1));
+  std::size_t room = NAME_MAX - 1 - suffix.size();
+  return "." + leaf.substr(0, room) + suffix;
+}
+
+// Copies `src_rel` below `src` to a temporary file beside `dst_rel` below
+// `dst`, lets `adjust` fix up its descriptor, and renames it over
+// `dst_rel`: the target is either the old file or the whole new one.
+std::expected<void, std::string> copy_into_place(
+    const Dir& src, const fs::path& src_rel, const Dir& dst, const fs::path& dst_rel,
+    const std::function<std::expected<void, std::string>(int fd)>& adjust = {}) {
+  auto parent = dst.open_dir(dst_rel.parent_path());
+  if (!parent) return std::unexpected(parent.error());
+  const fs::path leaf = dst_rel.filename();
+  const std::string temp = temp_name(leaf.native());
+  auto fail = [&](std::string error) -> std::expected<void, std::string> {
+    (void)parent->remove_file(temp);
+    return std::unexpected(std::move(error));
+  };
+  if (auto r = src.copy_file(src_rel, *parent, temp); !r) return fail(r.error());
+  {
+    auto fd = parent->open_file(temp, O_RDONLY | O_NOFOLLOW);
+    if (!fd) return fail(fd.error());
+    if (adjust) {
+      if (auto r = adjust(fd->get()); !r) return fail(r.error());
+    }
+    // The content must be on disk before the name points at it.
+    int rc;
+    do rc = ::fsync(fd->get());
+    while (rc < 0 && errno == EINTR);
+    if (rc < 0) return fail(io_error_text(errno));
+  }
+  if (auto r = parent->rename(temp, *parent, leaf); !r) return fail(r.error());
+  return parent->sync();
+}
+
+// Gives the restored copy the owner the production file has now (the
+// merge kept the original owner), then the copy's own permission bits
+// again, which a change of owner may have cut.
+std::expected<void, std::string> take_owner(int fd, const struct stat& current) {
+  struct stat st;
+  if (::fstat(fd, &st) < 0) return std::unexpected(io_error_text(errno));
+  if (st.st_uid == current.st_uid && st.st_gid == current.st_gid) return {};
+  if (::fchown(fd, current.st_uid, current.st_gid) < 0) return std::unexpected(io_error_text(errno));
+  if (::fchmod(fd, st.st_mode & 07777) < 0) return std::unexpected(io_error_text(errno));
+  return {};
+}
+
+// Puts the snapshot's copy of `target` back. False when the snapshot has
+// none: the merge keeps a copy before every change, so the file was not
+// changed.
+std::expected<bool, std::string> restore_target(const fs::path& target, OperationalDirs& dirs) {
+  auto rel = production_rel(target, dirs);
+  if (!rel) return std::unexpected(rel.error());
+  if (!dirs.snapshot) return false;
+  // Through the backup handle rather than the snapshot's own: a lookup
+  // must not create the snapshot folder.
+  const fs::path copy = fs::path(dirs.snapshot->name()) / *rel;
+  auto present = dirs.backup.exists(copy);
+  if (!present) return std::unexpected(present.error());
+  if (!*present) return false;
+  auto current = dirs.production.stat(*rel, /*follow=*/true);
+  std::function<std::expected<void, std::string>(int)> adjust;
+  if (current && S_ISREG(current->st_mode)) {
+    adjust = [st = *current](int fd) { return take_owner(fd, st); };
+  }
+  if (auto r = copy_into_place(dirs.backup, copy, dirs.production, *rel, adjust); !r) {
+    return std::unexpected(r.error());
+  }
+  return true;
+}
+
+// Removes a file the merge copied in.
+std::expected<void, std::string> remove_created(const fs::path& target, const OperationalDirs& dirs) {
+  auto rel = production_rel(target, dirs);
+  if (!rel) return std::unexpected(rel.error());
+  return dirs.production.remove_file(*rel);
+}
+
+struct Walk {
+  const fs::path& src_root;
+  bool dry_run;
+  const RootDirs& root_dirs;
+  FileOpList& ops;
+  OperationalDirs& dirs;
+
+  std::expected<void, std::string> walk_dir(const fs::path& dir, const fs::path& counterpart);
+  std::expected<void, std::string> merge_file(const fs::path& dir, const std::string& name,
+                                              const fs::path& counterpart);
+};
+
+std::expected<void, std::string> Walk::walk_dir(const fs::path& dir, const fs::path& counterpart) {
+  auto rel = staging_rel(dir, dirs);
+  if (!rel) return std::unexpected(rel.error());
+  auto entries = dirs.staging.list(*rel);
+  if (!entries) return std::unexpected(entries.error());
+
+  for (const DirEntry& entry : *entries) {
+    if (entry.type == EntryType::Directory) {
+      const fs::path below = (dir / entry.name).lexically_relative(src_root);
+      std::size_t depth = 0;
+      for (const auto& component : below) depth += component.empty() ? 0 : 1;
+      if (depth == 1 && !root_dirs.contains(entry.name)) {
+        log::info(kTarget, "skipping config merge for absent production root dir",
+                  {{"dir", log::path(entry.name)}});
+        continue;
+      }
+      if (auto r = walk_dir(dir / entry.name, counterpart / entry.name); !r) return r;
+    } else if (entry.type == EntryType::File) {
+      auto ext = extension_of(entry.name);
+      if (!ext) continue;
+      if (is_key_value_ext(*ext)) {
+        if (auto r = merge_file(dir, entry.name, counterpart); !r) return r;
+      } else if (is_never_merged_ext(*ext)) {
+        log::info(kTarget, "config merge skipped (not key=value format)",
+                  {{"path", log::path(dir / entry.name)}, {"ext", log::display(*ext)}});
+      }
+    }
+    // Links, devices, pipes and sockets are no configuration of the package.
+  }
+  return {};
+}
+
+std::expected<void, std::string> Walk::merge_file(const fs::path& dir, const std::string& name,
+                                                  const fs::path& counterpart) {
+  const fs::path staged = dir / name;
+  if (!keep_staging_entry(staged)) return {};
+  if (auto r = check_regular_file(staged); !r) return r;
+  const fs::path target = counterpart / name;
+
+  auto resolved_dir = resolve_path(counterpart);
+  if (!resolved_dir) return std::unexpected(resolved_dir.error());
+  auto resolved_target = resolve_path(target);
+  if (!resolved_target) return std::unexpected(resolved_target.error());
+  // Below the counterpart is the rule of the walk; below the production
+  // root is what the production handle can reach at all.
+  auto target_rel = relative_below(*resolved_target, dirs.production_root);
+  auto dir_rel = relative_below(*resolved_dir, dirs.production_root);
+  if (!is_at_or_below(*resolved_target, *resolved_dir) || !target_rel || !dir_rel) {
+    return std::unexpected(escapes_text(target));
+  }
+
+  if (dirs.production.stat(*target_rel, /*follow=*/true)) {
+    // Recorded before the merge, so that an undo also covers a merge that
+    // failed half-way.
+    if (!dry_run) push_file_op(ops, target, target, FileOpKind::Replaced);
+    return merge_config_file(target, staged, dry_run, dirs);
+  }
+  if (!dirs.production.stat(*dir_rel, /*follow=*/true)) {
+    log::info(kTarget, "skipping new config file: production dir absent", {{"path", log::path(target)}});
+    return {};
+  }
+  if (dry_run) {
+    log::info(kTarget, "[dry-run] would copy new config file", {{"path", log::path(target)}});
+    return {};
+  }
+  auto source_rel = staging_rel(staged, dirs);
+  if (!source_rel) return std::unexpected(source_rel.error());
+  if (target_rel->has_parent_path()) {
+    if (auto r = dirs.production.create_dirs(target_rel->parent_path()); !r) return r;
+  }
+  // Through a temporary file, so that a failed copy leaves no partial file
+  // that no record would account for.
+  if (auto r = copy_into_place(dirs.staging, *source_rel, dirs.production, *target_rel); !r) return r;
+  log::info(kTarget, "copied new config file to production", {{"path", log::path(target)}});
+  push_file_op(ops, target, std::nullopt, FileOpKind::New);
+  return {};
+}
+
+}  // namespace
+
+std::expected<void, std::string> merge_config_tree(const fs::path& src_root, const fs::path& dir,
+                                                   const fs::path& production_dir, bool dry_run,
+                                                   const RootDirs& production_root_dirs, FileOpList& ops,
+                                                   OperationalDirs& dirs) {
+  Walk walk{src_root, dry_run, production_root_dirs, ops, dirs};
+  return walk.walk_dir(dir, production_dir);
+}
+
+std::expected<void, std::string> merge_config_file(const fs::path& target, const fs::path& source,
+                                                   bool dry_run, OperationalDirs& dirs) {
+  auto ext = extension_of(target.filename().native());
+  if (!ext || !is_key_value_ext(*ext)) return {};
+  auto target_rel = production_rel(target, dirs);
+  if (!target_rel) return std::unexpected(target_rel.error());
+  auto source_rel = staging_rel(source, dirs);
+  if (!source_rel) return std::unexpected(source_rel.error());
+
+  // The copy is taken only when the file is about to change: a merge that
+  // changes nothing, or fails before writing, leaves the target as it was.
+  auto keep_old = [&]() -> std::expected<void, std::string> {
+    if (!dirs.snapshot) dirs.snapshot.emplace(local_time_name());
+    auto kept = dirs.snapshot->preserve(dirs.backup, dirs.production, *target_rel);
+    if (!kept) return std::unexpected(kept.error());
+    return {};
+  };
+  return patch_properties(dirs.production, *target_rel, dirs.staging, *source_rel, dry_run, keep_old);
+}
+
+void undo_config_merge(const FileOpList& ops, OperationalDirs& dirs) {
+  std::uint64_t restored = 0;
+  std::uint64_t removed = 0;
+  for (auto it = ops.rbegin(); it != ops.rend(); ++it) {
+    if (it->kind == FileOpKind::Replaced) {
+      auto r = restore_target(it->path, dirs);
+      if (!r) {
+        log::error(kTarget, "failed to restore config file",
+                   {{"path", log::path(it->path)}, {"error", r.error()}});
+      } else if (*r) {
+        ++restored;
+      }
+    } else if (it->kind == FileOpKind::New) {
+      auto r = remove_created(it->path, dirs);
+      if (!r) {
+        log::error(kTarget, "failed to remove new config file",
+                   {{"path", log::path(it->path)}, {"error", r.error()}});
+      } else {
+        ++removed;
+      }
+    }
+    // The merge makes no other kind of record.
+  }
+  log::info(kTarget, "configuration merge reverted", {{"restored", restored}, {"removed", removed}});
+}
+
+}  // namespace qvx

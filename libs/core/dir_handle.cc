@@ -80,10 +80,38 @@ Sys<UniqueFd> open_beneath(int dirfd, const std::string& path, int flags, mode_t
 }
 
 // ---------------------------------------------------------------------------
+// Fault injection. `g_changes` counts every change; `g_fail_at` is the value
+// of that count whose change fails (0: none). Disarmed, a change costs one
+// relaxed increment and one relaxed load.
+
+std::atomic<std::uint64_t> g_changes{0};
+std::atomic<std::uint64_t> g_fail_at{0};
+std::atomic<int> g_fail_errnum{EIO};
+
+// The errno this change must fail with, or 0 to go ahead.
+int injected_failure() {
+  const std::uint64_t seen = g_changes.fetch_add(1, std::memory_order_relaxed) + 1;
+  std::uint64_t at = g_fail_at.load(std::memory_order_relaxed);
+  if (at == 0 || at != seen) return 0;
+  // Only one change may take the failure, even if two threads race here.
+  if (!g_fail_at.compare_exchange_strong(at, 0, std::memory_order_relaxed)) return 0;
+  return g_fail_errnum.load(std::memory_order_relaxed);
+}
+
+// ---------------------------------------------------------------------------
 // Every call that changes a tree goes through one of these helpers and
 // nothing else does, so that failures can be injected at a single place.
+// Each asks injected_failure() first and fails as the system call would.
+
+// True when this change must fail; errno is set for it then.
+bool inject() {
+  int errnum = injected_failure();
+  if (errnum != 0) errno = errnum;
+  return errnum != 0;
+}
 
 int change_openat(int dirfd, const char* leaf, int flags, mode_t mode) {
+  if (inject()) return -1;
   int fd;
   do fd = ::openat(dirfd, leaf, flags | O_CLOEXEC, mode);
   while (fd < 0 && errno == EINTR);
@@ -91,22 +119,37 @@ int change_openat(int dirfd, const char* leaf, int flags, mode_t mode) {
 }
 
 Sys<UniqueFd> change_open_beneath(int dirfd, const std::string& path, int flags) {
+  if (int injected = injected_failure()) return fail(injected);
   return open_beneath(dirfd, path, flags);
 }
 
-int change_mkdirat(int dirfd, const char* leaf, mode_t mode) { return ::mkdirat(dirfd, leaf, mode); }
+int change_mkdirat(int dirfd, const char* leaf, mode_t mode) {
+  if (inject()) return -1;
+  return ::mkdirat(dirfd, leaf, mode);
+}
 
-int change_unlinkat(int dirfd, const char* leaf, int flags) { return ::unlinkat(dirfd, leaf, flags); }
+int change_unlinkat(int dirfd, const char* leaf, int flags) {
+  if (inject()) return -1;
+  return ::unlinkat(dirfd, leaf, flags);
+}
 
 int change_renameat(int from_dir, const char* from, int to_dir, const char* to) {
+  if (inject()) return -1;
   return ::renameat(from_dir, from, to_dir, to);
 }
 
-int change_fchmod(int fd, mode_t mode) { return ::fchmod(fd, mode); }
+int change_fchmod(int fd, mode_t mode) {
+  if (inject()) return -1;
+  return ::fchmod(fd, mode);
+}
 
-int change_ftruncate(int fd, off_t size) { return ::ftruncate(fd, size); }
+int change_ftruncate(int fd, off_t size) {
+  if (inject()) return -1;
+  return ::ftruncate(fd, size);
+}
 
 int change_fsync(int fd) {
+  if (inject()) return -1;
   int rc;
   do rc = ::fsync(fd);
   while (rc < 0 && errno == EINTR);
@@ -115,6 +158,7 @@ int change_fsync(int fd) {
 
 // Writes all of `data`; a short write is continued, not reported.
 int change_write_all(int fd, const char* data, std::size_t size) {
+  if (inject()) return -1;
   while (size > 0) {
     ssize_t n = ::write(fd, data, size);
     if (n < 0) {
@@ -128,6 +172,7 @@ int change_write_all(int fd, const char* data, std::size_t size) {
 }
 
 ssize_t change_copy_range(int in, int out, std::size_t len) {
+  if (inject()) return -1;
   return ::copy_file_range(in, nullptr, out, nullptr, len, 0);
 }
 
@@ -583,3 +628,27 @@ std::expected<void, std::string> Dir::sync() const {
 }
 
 }  // namespace qvx
+
+namespace qvx::fault_injection {
+
+void fail_nth_change(std::uint64_t n, int errnum) {
+  if (n == 0) {
+    disarm();
+    return;
+  }
+  g_fail_errnum.store(errnum, std::memory_order_relaxed);
+  g_fail_at.store(g_changes.load(std::memory_order_relaxed) + n, std::memory_order_relaxed);
+}
+
+void disarm() { g_fail_at.store(0, std::memory_order_relaxed); }
+
+std::uint64_t changes_seen() { return g_changes.load(std::memory_order_relaxed); }
+
+void reset_count() {
+  const std::uint64_t seen = g_changes.exchange(0, std::memory_order_relaxed);
+  // The armed change stays the same number of changes away.
+  const std::uint64_t at = g_fail_at.load(std::memory_order_relaxed);
+  if (at != 0) g_fail_at.store(at - seen, std::memory_order_relaxed);
+}
+
+}  // namespace qvx::fault_injection

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <expected>
 #include <filesystem>
@@ -128,3 +129,26 @@ class Dir {
 };
 
 }  // namespace qvx
+
+// For tests only: makes one tree-changing call of the directory-handle layer
+// fail, to reach every failure path of the code above it. Every call that
+// creates, writes, truncates, syncs, renames, removes or chmods through a Dir
+// counts as one change; reads and lookups do not. The counter and the armed
+// failure are process-wide; arm and read them from one thread at a time.
+// Disarmed, each change pays one relaxed atomic increment and one load.
+namespace qvx::fault_injection {
+
+// Makes the n-th change from now (n >= 1; the next one is 1) fail with
+// `errnum`, once; the changes after it succeed again. n == 0 disarms.
+void fail_nth_change(std::uint64_t n, int errnum = EIO);
+
+// Cancels a failure that has not happened yet.
+void disarm();
+
+// The number of changes made (or failed) since the last reset_count().
+std::uint64_t changes_seen();
+
+// Starts changes_seen() from zero; an armed failure keeps its place.
+void reset_count();
+
+}  // namespace qvx::fault_injection

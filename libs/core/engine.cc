@@ -6,9 +6,14 @@
 
 #include <fmt/format.h>
 
+#include "core/backup.h"
 #include "core/checksum.h"
+#include "core/config_merge.h"
 #include "core/db_url.h"
+#include "core/extraction.h"
 #include "core/preflight.h"
+#include "core/replace.h"
+#include "core/rollback.h"
 #include "core/staging.h"
 #include "log/log.h"
 #include "log/utf8.h"
@@ -130,6 +135,7 @@ class Run {
   const bool bars_;
   const StageBodies& bodies_;
   std::chrono::system_clock::time_point start_;
+  UniqueFd lock_;
   std::optional<OperationalDirs> dirs_;
   FileOpList manifest_;
   std::vector<ComplianceGap> gaps_;
@@ -144,6 +150,13 @@ PatchResult Run::execute() {
     log::error(kTarget, "log path validation failed", {{"error", r.error()}});
     return PatchResult::PreFlight;
   }
+  // One run per installation at a time: the lock is held until the run ends.
+  if (auto lock = lock_installation(config_.production_dir); !lock) {
+    log::error(kTarget, "installation is locked by another update", {{"error", lock.error()}});
+    return PatchResult::PreFlight;
+  } else {
+    lock_ = std::move(*lock);
+  }
   start_ = std::chrono::system_clock::now();
 
   if (frame(0, [&] { return checksum_stage(config_); })) return fail_early(0);
@@ -154,6 +167,16 @@ PatchResult Run::execute() {
     return PatchResult::PreFlight;
   }
   dirs_ = std::move(*dirs);
+  if (!lock_.valid()) {
+    // The production directory was only made now; nobody can have been
+    // working in it, but a second run may have made it at the same moment.
+    auto lock = lock_installation(config_.production_dir);
+    if (!lock) {
+      log::error(kTarget, "installation is locked by another update", {{"error", lock.error()}});
+      return PatchResult::PreFlight;
+    }
+    lock_ = std::move(*lock);
+  }
   auto roots = production_root_dirs(dirs_->production);
   if (!roots) {
     log::error(kTarget, "failed to enumerate production root directories", {{"error", roots.error()}});
@@ -265,12 +288,12 @@ PatchResult Run::fail_destructive(std::size_t stage, log::Span& bar) {
   std::uint8_t overall = 2;
   std::string rollback_status = "FAILED", verification = "FAILED";
   std::uint32_t restored = 0;
-  auto records = bodies_.rollback(manifest_, config_.backup_dir, dirs_->backup);
+  auto records = bodies_.rollback(manifest_, config_.backup_dir, *dirs_);
   if (!records) {
     bar.finish_with_message("Rollback: FAILED");
     log::error(kTarget, "rollback failed", {{"error", records.error()}});
   } else {
-    bodies_.post_rollback_cleanup(config_.production_dir, config_.backup_dir);
+    bodies_.post_rollback_cleanup(config_.production_dir, config_.backup_dir, *dirs_);
     bar.set_position(manifest_.size());
     auto count = [&](FileOpKind k) { return std::ranges::count(*records, k, &FileOp::kind); };
     bar.finish_with_message(fmt::format("Rollback: {} restored, {} removed", count(FileOpKind::Restored),
@@ -303,14 +326,14 @@ auto unavailable(std::string_view what) {
 
 StageBodies default_stage_bodies() {
   StageBodies b;
-  b.backup = unavailable<Status>("system backup");
-  b.extract = unavailable<std::expected<fs::path, std::string>>("package decompression");
-  b.merge = unavailable<Status>("configuration merge");
-  b.replace = unavailable<Status>("file replacement");
+  b.backup = create_backup_snapshot;
+  b.extract = [](const UpdaterConfig& c, OperationalDirs& d) { return extract_package(c, d); };
+  b.merge = merge_config_tree;
+  b.replace = replace_active_files;
   b.migrate = unavailable<Status>("database migration");
-  b.rollback = unavailable<std::expected<FileOpList, std::string>>("rollback");
-  b.undo_merge = [](const FileOpList&, OperationalDirs&) {};
-  b.post_rollback_cleanup = [](const fs::path&, const fs::path&) {};
+  b.rollback = run_rollback;
+  b.undo_merge = undo_config_merge;
+  b.post_rollback_cleanup = post_rollback_cleanup;
   b.write_report = [](const ReportInputs&) {};
   return b;
 }

@@ -68,12 +68,15 @@ struct StageBodies {
       replace;
   // Stage 5: (db_url, SQL text, dry_run).
   std::function<Status(const std::string&, const std::string&, bool)> migrate;
-  // Undoes the manifest from the snapshot; the records of what it did.
+  // Undoes the manifest from the snapshot (backup_dir, the run's handles);
+  // the records of what it did.
   std::function<std::expected<FileOpList, std::string>(const FileOpList&, const std::filesystem::path&,
-                                                       Dir&)>
+                                                       OperationalDirs&)>
       rollback;
-  // Clean-up after a successful rollback: (production_dir, backup_dir).
-  std::function<void(const std::filesystem::path&, const std::filesystem::path&)> post_rollback_cleanup;
+  // Clean-up after a successful rollback: (production_dir, backup_dir, the
+  // run's handles).
+  std::function<void(const std::filesystem::path&, const std::filesystem::path&, OperationalDirs&)>
+      post_rollback_cleanup;
   // Writes the compliance report; never fails (it logs its own failure).
   std::function<void(const ReportInputs&)> write_report;
 };

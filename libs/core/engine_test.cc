@@ -19,6 +19,7 @@ using K = StageStatus::Kind;
 constexpr const char* kPackageContent = "abc";
 constexpr const char* kPackageDigest = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
 
+using testing_support::read_file;
 using testing_support::write_file;
 
 // What the report body was given, copied out of the run.
@@ -70,14 +71,14 @@ class EngineTest : public ::testing::Test {
       return fail_at_ == 5 ? std::unexpected("relation \"t\" does not exist") : Status{};
     };
     bodies_.rollback = [this](const FileOpList& manifest, const fs::path&,
-                              Dir&) -> std::expected<FileOpList, std::string> {
+                              OperationalDirs&) -> std::expected<FileOpList, std::string> {
       rollback_input_ = manifest;
       if (rollback_fails_) return std::unexpected("snapshot missing");
       return FileOpList{{prod_ / "QVXServer/lib/y.jar", std::nullopt, FileOpKind::Removed},
                         {prod_ / "QVXServer/lib/x.jar", prod_ / "QVXServer/lib/x.jar", FileOpKind::Restored}};
     };
     bodies_.undo_merge = [this](const FileOpList& list, OperationalDirs&) { undone_ = list; };
-    bodies_.post_rollback_cleanup = [this](const fs::path&, const fs::path&) { cleaned_up_ = true; };
+    bodies_.post_rollback_cleanup = [this](const fs::path&, const fs::path&, OperationalDirs&) { cleaned_up_ = true; };
     bodies_.write_report = [this](const ReportInputs& in) {
       report_ = Reported{in.overall,       in.checksum_status,     in.orphaned_status, in.rollback_status,
                          in.rollback_reason, in.verification_status, in.restored,        in.gaps,
@@ -454,12 +455,30 @@ TEST_F(EngineTest, MigrationTextSources) {
   }
 }
 
-TEST_F(EngineTest, DefaultBodiesRefuseRatherThanPretend) {
-  EXPECT_EQ(run_update(config_, new_progress_state(), false), PatchResult::PreFlight);
+// The bodies of this build on a real package: a stage it cannot do yet
+// (the migration) fails rather than pretends, and the rollback puts back
+// what the earlier stages changed.
+TEST_F(EngineTest, DefaultBodiesRollBackWhenTheMigrationCannotRun) {
+  write_file(prod_ / "QVXServer/lib/a.jar", "old");
+  write_file(prod_ / "QVXServer/cfg/x.properties", "k=1\n");
+  const fs::path pkg = root_ / "pkgsrc";
+  write_file(pkg / "QVXServer/lib/a.jar", "new");
+  write_file(pkg / "QVXServer/lib/b.jar", "added");
+  write_file(pkg / "QVXServer/cfg/x.properties", "k=2\n");
+  const std::string tar = "tar -czf '" + config_.package_path.string() + "' -C '" + pkg.string() + "' QVXServer";
+  ASSERT_EQ(std::system(tar.c_str()), 0);
+  config_.db_url = "postgres://u:p@127.0.0.1:5432/d";
+  config_.migration_sql = "select 1;";
+
+  EXPECT_EQ(run_update(config_, new_progress_state(), false), PatchResult::Migration);
   auto step = cap_->find("step failed");
   ASSERT_TRUE(step);
-  EXPECT_EQ(step->text("step"), "1");
-  EXPECT_EQ(step->text("error"), "system backup is not available in this build");
+  EXPECT_EQ(step->text("step"), "5");
+  EXPECT_EQ(step->text("error"), "database migration is not available in this build");
+  EXPECT_EQ(cap_->count("rollback failed"), 0u);
+  EXPECT_EQ(read_file(prod_ / "QVXServer/lib/a.jar"), "old");
+  EXPECT_EQ(read_file(prod_ / "QVXServer/cfg/x.properties"), "k=1\n");
+  EXPECT_FALSE(fs::exists(prod_ / "QVXServer/lib/b.jar"));
 }
 
 TEST(MaskDbUrl, HidesCredentials) {

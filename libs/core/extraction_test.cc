@@ -1,0 +1,502 @@
+#include "core/extraction.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "core/test_support.h"
+#include "core/workdirs.h"
+#include "log/capture.h"
+
+namespace qvx {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::read_file;
+using testing_support::TempDir;
+using testing_support::write_file;
+
+constexpr std::string_view kEncrypted = "unsupported Zip archive: Password required to decrypt file";
+
+struct FileState {
+  std::string type;
+  mode_t mode;
+  std::uintmax_t size;
+  std::string link;
+  bool operator==(const FileState&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const FileState& s) {
+  return os << s.type << " " << std::oct << s.mode << std::dec << " " << s.size << " " << s.link;
+}
+
+mode_t perms_of(const fs::path& p) {
+  struct stat st {};
+  EXPECT_EQ(::lstat(p.c_str(), &st), 0) << p;
+  return st.st_mode & 07777;
+}
+
+// Builds packages with real tools in a temporary tree laid out like an
+// installation (staging, backup, production and a sentinel folder beside
+// them), runs the extraction and checks that nothing but the staging
+// subfolder changed.
+class ExtractionTest : public ::testing::Test {
+ protected:
+  ExtractionTest() : tmp_("extraction_test"), old_umask_(::umask(022)) {
+    install_ = tmp_.path() / "install";
+    outside_ = install_ / "outside";
+    write_file(outside_ / "sentinel.txt", "keep");
+    write_file(outside_ / "target.txt", "target");
+    fs::create_directories(tmp_.path() / "pkg");
+    config_.staging_dir = install_ / "staging";
+    config_.backup_dir = install_ / "backup";
+    config_.production_dir = install_ / "production";
+  }
+  ~ExtractionTest() override { ::umask(old_umask_); }
+
+  fs::path pkg(std::string_view name) const { return tmp_.path() / "pkg" / name; }
+
+  // Runs a python3 script with the package path and the sentinel folder as
+  // its arguments.
+  void python(const std::string& script, const fs::path& out) {
+    fs::path file = tmp_.path() / "make.py";
+    write_file(file, script);
+    shell(fmt::format("python3 '{}' '{}' '{}'", file.string(), out.string(), outside_.string()));
+  }
+
+  void shell(const std::string& cmd) { ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd; }
+
+  // Every entry of the temporary tree except what lies inside the staging root.
+  std::map<std::string, FileState> outside_listing() const {
+    std::map<std::string, FileState> out;
+    const fs::path staging = install_ / "staging";
+    for (auto it = fs::recursive_directory_iterator(tmp_.path()); it != fs::recursive_directory_iterator(); ++it) {
+      const fs::path& p = it->path();
+      if (p.parent_path() == staging) {
+        it.disable_recursion_pending();
+        continue;
+      }
+      struct stat st {};
+      ::lstat(p.c_str(), &st);
+      FileState s{"other", st.st_mode & 07777, 0, ""};
+      if (S_ISREG(st.st_mode)) s = {"file", st.st_mode & 07777, static_cast<std::uintmax_t>(st.st_size), read_file(p)};
+      if (S_ISDIR(st.st_mode)) s.type = "dir";
+      if (S_ISLNK(st.st_mode)) s = {"link", 0, 0, fs::read_symlink(p).string()};
+      out[fs::relative(p, tmp_.path()).string()] = s;
+    }
+    return out;
+  }
+
+  std::expected<fs::path, std::string> extract(const fs::path& package,
+                                               GzipDecoder decoder = kDefaultGzipDecoder,
+                                               bool dry_run = false) {
+    config_.package_path = package;
+    config_.dry_run = dry_run;
+    auto dirs = open_operational_dirs(config_);
+    EXPECT_TRUE(dirs) << dirs.error();
+    if (!dirs) return std::unexpected(dirs.error());
+    auto before = outside_listing();
+    auto r = extract_package(config_, *dirs, decoder);
+    EXPECT_EQ(before, outside_listing()) << "something outside the staging subfolder changed";
+    return r;
+  }
+
+  TempDir tmp_;
+  mode_t old_umask_;
+  fs::path install_;
+  fs::path outside_;
+  UpdaterConfig config_;
+};
+
+}  // namespace
+void PrintTo(GzipDecoder d, std::ostream* os) { *os << (d == GzipDecoder::Isal ? "Isal" : "Libarchive"); }
+namespace {
+
+class TarExtraction : public ExtractionTest, public ::testing::WithParamInterface<GzipDecoder> {};
+
+constexpr std::string_view kHostileTar = R"PY(
+import io, sys, tarfile
+out, outside = sys.argv[1], sys.argv[2]
+def add(t, name, typ=tarfile.REGTYPE, data=b'', mode=0o644, mtime=1500000000, **kw):
+    ti = tarfile.TarInfo(name)
+    ti.type, ti.size, ti.mode, ti.mtime = typ, len(data), mode, mtime
+    for k, v in kw.items(): setattr(ti, k, v)
+    t.addfile(ti, io.BytesIO(data))
+big = bytes((i * 2654435761 >> 13) & 0xff for i in range(1048576 + 123))
+with tarfile.open(out, 'w:gz', format=tarfile.PAX_FORMAT) as t:
+    add(t, 'QVXServer', tarfile.DIRTYPE, mode=0o755)
+    add(t, 'QVXServer/bin/run.sh', data=b'#!/bin/sh\n', mode=0o755, mtime=1400000000)
+    add(t, 'QVXServer/conf/app.conf', data=b'old\n')
+    add(t, 'QVXServer/conf/app.conf', data=b'key=value\n', mode=0o640)
+    add(t, 'QVXServer/lib/wide.bin', data=b'w', mode=0o777)
+    add(t, 'QVXServer/' + 'deep/' * 30 + 'big.bin', data=big)
+    add(t, 'QVXServer/\u00fcml\u00e4ut.txt', data=b'utf8')
+    add(t, './dot/./file', data=b'dot')
+    add(t, 'a/b..c', data=b'dots')
+    add(t, outside + '/abs', data=b'pwn')
+    add(t, 'C:\\x', data=b'pwn')
+    add(t, 'c:/x', data=b'pwn')
+    add(t, 'a/../../x', data=b'pwn')
+    add(t, 'QVXServer/../../outside/up', data=b'pwn')
+    add(t, 'QVXServer/link', tarfile.SYMTYPE, linkname='../../outside')
+    add(t, 'QVXServer/link/through', data=b'inside')
+    add(t, 'QVXServer/hard', tarfile.LNKTYPE, linkname='QVXServer/conf/app.conf')
+    add(t, 'QVXServer/fifo', tarfile.FIFOTYPE)
+    add(t, 'QVXServer/chr', tarfile.CHRTYPE, devmajor=1, devminor=3)
+    add(t, 'QVXServer/contiguous', tarfile.CONTTYPE, data=b'cont')
+    add(t, 'QVXServer/unknown', b'Z', data=b'unknown')
+    add(t, 'QVXServer/after', data=b'last')
+)PY";
+
+TEST_P(TarExtraction, UnpacksFilesAndDirectoriesAndSkipsEverythingElse) {
+  const fs::path package = pkg("hostile.tar.gz");
+  python(std::string(kHostileTar), package);
+  log::Capture cap;
+  auto r = extract(package, GetParam());
+  ASSERT_TRUE(r) << r.error();
+
+  EXPECT_EQ(r->parent_path(), config_.staging_dir);
+  EXPECT_TRUE(std::regex_match(r->filename().string(), std::regex(R"(\d{8}_\d{6})"))) << *r;
+  ASSERT_TRUE(cap->find("decompressing package"));
+  EXPECT_EQ(cap->find("decompressing package")->text("staging"), r->string());
+  ASSERT_TRUE(cap->find("staging subdirectory created"));
+  EXPECT_EQ(cap->find("staging subdirectory created")->text("path"), r->string());
+  EXPECT_TRUE(cap->find("tar.gz package decompressed into staging"));
+  EXPECT_FALSE(cap->find("[dry-run] archive headers inspected"));
+
+  std::vector<std::string> warned;
+  for (const auto& e : cap->events()) {
+    if (e.message == "skipping unsafe tar entry (path traversal)") {
+      EXPECT_EQ(e.level, log::Level::Warn);
+      warned.push_back(e.text("path"));
+    }
+  }
+  EXPECT_EQ(warned, (std::vector<std::string>{(outside_ / "abs").string(), "C:\\x", "c:/x", "a/../../x",
+                                              "QVXServer/../../outside/up"}));
+
+  const fs::path& s = *r;
+  // Times first: reading the file would move its access time.
+  struct stat st {};
+  ASSERT_EQ(::stat((s / "QVXServer/bin/run.sh").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mtime, 1400000000);
+  EXPECT_EQ(st.st_atime, 1400000000);
+  EXPECT_EQ(read_file(s / "QVXServer/bin/run.sh"), "#!/bin/sh\n");
+  EXPECT_EQ(perms_of(s / "QVXServer/bin/run.sh"), 0755);
+  // A later entry replaces the earlier file, with its own mode.
+  EXPECT_EQ(read_file(s / "QVXServer/conf/app.conf"), "key=value\n");
+  EXPECT_EQ(perms_of(s / "QVXServer/conf/app.conf"), 0640);
+  // The entry's bits exactly, not as the mask (022 here) would leave them.
+  EXPECT_EQ(perms_of(s / "QVXServer/lib/wide.bin"), 0777);
+
+  std::string big = read_file(s / "QVXServer/deep/deep/deep/deep/deep/deep/deep/deep/deep/deep/deep/deep/deep/deep/"
+                                  "deep/deep/deep/deep/deep/deep/deep/deep/deep/deep/deep/deep/deep/deep/deep/deep/big.bin");
+  ASSERT_EQ(big.size(), 1048576u + 123u);
+  bool same = true;
+  for (std::size_t i = 0; i < big.size() && same; ++i) {
+    same = static_cast<unsigned char>(big[i]) == ((i * 2654435761u >> 13) & 0xff);
+  }
+  EXPECT_TRUE(same) << "large file content differs";
+  EXPECT_EQ(read_file(s / "QVXServer/\xc3\xbcml\xc3\xa4ut.txt"), "utf8");
+  EXPECT_EQ(read_file(s / "dot/file"), "dot");
+  EXPECT_EQ(read_file(s / "a/b..c"), "dots");
+  EXPECT_EQ(read_file(s / "QVXServer/after"), "last");
+
+  // The link was never made, so the later entry below its name landed in a
+  // real folder inside the subfolder.
+  EXPECT_FALSE(fs::is_symlink(s / "QVXServer/link"));
+  EXPECT_EQ(read_file(s / "QVXServer/link/through"), "inside");
+  for (const char* skipped : {"QVXServer/hard", "QVXServer/fifo", "QVXServer/chr", "QVXServer/contiguous",
+                              "QVXServer/unknown", "x", "C:\\x", "c:"}) {
+    EXPECT_FALSE(fs::exists(fs::symlink_status(s / skipped))) << skipped;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Decoders, TarExtraction, ::testing::Values(GzipDecoder::Libarchive, GzipDecoder::Isal),
+                         [](const auto& info) {
+                           return std::string(info.param == GzipDecoder::Isal ? "Isal" : "Libarchive");
+                         });
+
+TEST_F(ExtractionTest, DryRunUnpacksAGnuTarPackageWithExecuteBits) {
+  const fs::path src = tmp_.path() / "src";
+  write_file(src / "QVXAgent/bin/agent", "#!/bin/sh\necho hi\n");
+  ::chmod((src / "QVXAgent/bin/agent").c_str(), 0755);
+  write_file(src / "QVXAgent/agent.properties", "a=b\n");
+  write_file(src / "release.md", "notes\n");
+  // Longer than a ustar name field: GNU tar writes a long-name record first.
+  const std::string long_rel = "QVXAgent/" + std::string(120, 'n') + "/lib/agent-1.2.jar";
+  write_file(src / long_rel, "jar");
+  const fs::path package = pkg("real.tgz");
+  shell(fmt::format("tar -czf '{}' -C '{}' .", package.string(), src.string()));
+
+  log::Capture cap;
+  auto r = extract(package, kDefaultGzipDecoder, /*dry_run=*/true);
+  ASSERT_TRUE(r) << r.error();
+  EXPECT_TRUE(cap->find("[dry-run] archive headers inspected"));
+  EXPECT_EQ(read_file(*r / "QVXAgent/bin/agent"), "#!/bin/sh\necho hi\n");
+  EXPECT_EQ(perms_of(*r / "QVXAgent/bin/agent"), 0755);
+  EXPECT_EQ(read_file(*r / "QVXAgent/agent.properties"), "a=b\n");
+  EXPECT_EQ(read_file(*r / "release.md"), "notes\n");
+  EXPECT_EQ(read_file(*r / long_rel), "jar");
+}
+
+TEST_F(ExtractionTest, IsalDecoderChecksTheGzipTrailer) {
+  // Random content is stored, not compressed: a changed byte leaves the
+  // deflate stream valid, and only the trailer's CRC-32 shows it.
+  const fs::path package = pkg("flipped.tar.gz");
+  python(R"PY(
+import gzip, io, random, sys, tarfile
+buf = io.BytesIO()
+with tarfile.open(fileobj=buf, mode='w') as t:
+    data = random.Random(1).randbytes(300000)
+    ti = tarfile.TarInfo('QVXServer/data.bin'); ti.size = len(data)
+    t.addfile(ti, io.BytesIO(data))
+z = bytearray(gzip.compress(buf.getvalue(), mtime=0))
+z[len(z) // 2] ^= 0x55
+open(sys.argv[1], 'wb').write(z)
+)PY",
+         package);
+  auto r = extract(package, GzipDecoder::Isal);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(), "corrupt gzip stream: checksum mismatch");
+}
+
+constexpr std::string_view kHostileZip = R"PY(
+import sys, zipfile
+out, outside = sys.argv[1], sys.argv[2]
+big = bytes((i * 7919) % 251 for i in range(100000))
+with zipfile.ZipFile(out, 'w') as z:
+    def put(name, data=b'x', attr=None, method=zipfile.ZIP_STORED):
+        zi = zipfile.ZipInfo(name)
+        zi.compress_type = method
+        if attr is not None: zi.external_attr = attr << 16
+        z.writestr(zi, data)
+    put('../x')
+    put('a/../../esc')
+    put('/abs/x', b'abs')
+    put('a/../b', b'b')
+    put('C:\\win\\f.txt', b'win')
+    put('c:/y.txt', b'y')
+    put('\\\\server\\share\\z.txt', b'unc')
+    put('./dot/./f', b'dot')
+    put('winDir\\')
+    put('nulXname', b'nul')
+    put('QVXServer/run.sh', b'#!/bin/sh\n', attr=0o100755)
+    put('QVXServer/lnk', b'../../outside/target.txt', attr=0o120777)
+    put('QVXServer/big.bin', big, method=zipfile.ZIP_DEFLATED)
+    put('QVXServer/twice', b'first')
+    put('QVXServer/twice', b'second')
+d = bytearray(open(out, 'rb').read())
+i = d.find(b'nulXname')
+while i >= 0:
+    d[i + 3] = 0
+    i = d.find(b'nulXname', i + 1)
+open(out, 'wb').write(d)
+)PY";
+
+TEST_F(ExtractionTest, ZipNamesInUnixAndWindowsFormLandInsideTheSubfolder) {
+  const fs::path package = pkg("hostile.zip");
+  python(std::string(kHostileZip), package);
+  log::Capture cap;
+  auto r = extract(package);
+  ASSERT_TRUE(r) << r.error();
+  EXPECT_TRUE(cap->find("zip package decompressed into staging"));
+  EXPECT_EQ(cap->count("skipping unsafe tar entry (path traversal)"), 0u);
+
+  const fs::path& s = *r;
+  struct Expect {
+    const char* rel;
+    const char* content;
+  };
+  for (const Expect& e : std::initializer_list<Expect>{{"abs/x", "abs"},
+                                                        {"b", "b"},
+                                                        {"win/f.txt", "win"},
+                                                        {"y.txt", "y"},
+                                                        {"z.txt", "unc"},
+                                                        {"dot/f", "dot"},
+                                                        {"QVXServer/lnk", "../../outside/target.txt"},
+                                                        {"QVXServer/twice", "second"}}) {
+    ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(s / e.rel))) << e.rel;
+    EXPECT_EQ(read_file(s / e.rel), e.content) << e.rel;
+  }
+  EXPECT_TRUE(fs::is_directory(fs::symlink_status(s / "winDir")));
+  // Archive bits are not applied: 0666 under the mask.
+  EXPECT_EQ(perms_of(s / "QVXServer/run.sh"), 0644);
+  std::string big = read_file(s / "QVXServer/big.bin");
+  ASSERT_EQ(big.size(), 100000u);
+  for (std::size_t i = 0; i < big.size(); i += 997) EXPECT_EQ(static_cast<unsigned char>(big[i]), (i * 7919) % 251);
+
+  // Nothing else: "../x", "a/../../esc" and the name with a NUL are gone.
+  std::vector<std::string> all;
+  for (const auto& e : fs::recursive_directory_iterator(s)) all.push_back(fs::relative(e.path(), s).string());
+  std::sort(all.begin(), all.end());
+  EXPECT_EQ(all, (std::vector<std::string>{"QVXServer", "QVXServer/big.bin", "QVXServer/lnk", "QVXServer/run.sh",
+                                          "QVXServer/twice", "abs", "abs/x", "b", "dot", "dot/f", "win", "win/f.txt",
+                                          "winDir", "y.txt", "z.txt"}));
+}
+
+TEST_F(ExtractionTest, InfoZipPackageDropsExecuteBits) {
+  const fs::path src = tmp_.path() / "src";
+  write_file(src / "ZPHServer/bin/start", "#!/bin/sh\n");
+  ::chmod((src / "ZPHServer/bin/start").c_str(), 0755);
+  const fs::path package = pkg("real.Zip");
+  shell(fmt::format("cd '{}' && zip -qr '{}' ZPHServer", src.string(), package.string()));
+  auto r = extract(package);
+  ASSERT_TRUE(r) << r.error();
+  EXPECT_EQ(read_file(*r / "ZPHServer/bin/start"), "#!/bin/sh\n");
+  EXPECT_EQ(perms_of(*r / "ZPHServer/bin/start"), 0644);
+}
+
+// Each package fails the stage with the given text (empty: any non-empty
+// text) and writes nothing outside the subfolder.
+struct FailureCase {
+  const char* name;
+  const char* package;
+  std::string make;  // shell command; {p} is the package, {t} a scratch folder
+  std::string error;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+class ExtractionFailure : public ExtractionTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ExtractionFailure, FailsWithItsText) {
+  const FailureCase& c = GetParam();
+  const fs::path package = pkg(c.package);
+  const fs::path scratch = tmp_.path() / "scratch";
+  fs::create_directories(scratch);
+  write_file(scratch / "f.txt", "hello world\n");
+  if (!c.make.empty()) {
+    shell(fmt::format(fmt::runtime(c.make), fmt::arg("p", package.string()), fmt::arg("t", scratch.string())));
+  }
+  for (GzipDecoder d : {GzipDecoder::Libarchive, GzipDecoder::Isal}) {
+    auto r = extract(package, d);
+    ASSERT_FALSE(r) << c.name;
+    std::string expected = fmt::format(fmt::runtime(c.error), fmt::arg("p", package.string()),
+                                       fmt::arg("s", config_.staging_dir.string()), fmt::arg("sub", "{sub}"));
+    if (expected.empty()) {
+      EXPECT_FALSE(r.error().empty());
+    } else if (expected.find("{sub}") != std::string::npos) {
+      // The message names the subfolder, which carries the time of the run.
+      std::string pattern = std::regex_replace(expected, std::regex(R"([.^$|()\[\]*+?\\])"), R"(\$&)");
+      pattern = std::regex_replace(pattern, std::regex(R"(\\?\{sub\\?\})"), R"(\d{8}_\d{6})");
+      EXPECT_TRUE(std::regex_match(r.error(), std::regex(pattern))) << r.error() << "\n" << pattern;
+    } else {
+      EXPECT_EQ(r.error(), expected);
+    }
+    fs::remove_all(config_.staging_dir);
+  }
+}
+
+const std::string kPyTar = "python3 -c \"import io,sys,tarfile\nt=tarfile.open(sys.argv[1],'w:gz')\n";
+std::string py_tar(const std::string& body) {
+  return kPyTar + "def add(n,typ=tarfile.REGTYPE,d=b'x'):\n ti=tarfile.TarInfo(n);ti.type=typ;ti.size=len(d) if typ==tarfile.REGTYPE else 0;t.addfile(ti,io.BytesIO(d))\n" +
+         body + "\nt.close()\" '{p}'";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Packages, ExtractionFailure,
+    ::testing::Values(
+        FailureCase{"encrypted", "enc.zip", "cd '{t}' && zip -q -P pw '{p}' f.txt", std::string(kEncrypted)},
+        FailureCase{"bad_crc", "crc.zip",
+                    "python3 -c \"import sys,zipfile\nz=zipfile.ZipFile(sys.argv[1],'w')\nz.writestr('f.txt',b'hello "
+                    "world')\nz.close()\nd=bytearray(open(sys.argv[1],'rb').read())\ni=d.find(b'hello')\nd[i]^=1\nopen("
+                    "sys.argv[1],'wb').write(d)\" '{p}'",
+                    "Invalid checksum"},
+        FailureCase{"upper_case_tar_gz", "a.TAR.GZ", "cp /dev/null '{p}'", "unsupported archive format: Some(\"a.TAR.GZ\")"},
+        FailureCase{"missing", "missing.tar.gz", "", "No such file or directory (os error 2)"},
+        FailureCase{"truncated", "cut.tar.gz",
+                    "head -c 300000 /dev/urandom > '{t}/r.bin' && tar -czf '{t}/full.tar.gz' -C '{t}' r.bin f.txt && head -c "
+                    "150000 '{t}/full.tar.gz' > '{p}'",
+                    ""},
+        FailureCase{"not_gzip", "plain.tar.gz", "tar -cf '{p}' -C '{t}' f.txt", "invalid gzip header"},
+        FailureCase{"not_zip", "plain.zip", "tar -cf '{p}' -C '{t}' f.txt", ""},
+        FailureCase{"file_then_dir", "fd.tar.gz", py_tar("add('a')\nadd('a/b')"),
+                    "failed to unpack `a/b` into `{s}/{sub}/a/b`"},
+        FailureCase{"dir_then_file", "df.tar.gz", py_tar("add('a',tarfile.DIRTYPE)\nadd('a')"),
+                    "failed to unpack `a` into `{s}/{sub}/a`"},
+        FailureCase{"zip_file_then_dir", "fd.zip",
+                    "python3 -c \"import sys,zipfile\nz=zipfile.ZipFile(sys.argv[1],'w')\nz.writestr('a',b'1')\nz."
+                    "writestr('a/b',b'2')\nz.close()\" '{p}'",
+                    ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A subfolder that already holds links (two runs in the same second share
+// it; anyone with access to staging could plant them) is still a boundary.
+TEST_F(ExtractionTest, LinksAlreadyInTheSubfolderLeadNowhere) {
+  const fs::path src = tmp_.path() / "src";
+  const fs::path tar_package = pkg("links.tar.gz");
+  python(R"PY(
+import io, sys, tarfile
+with tarfile.open(sys.argv[1], 'w:gz') as t:
+    for name in ['leaf', 'rel/x', 'abs/y']:
+        ti = tarfile.TarInfo(name); ti.size = 3
+        t.addfile(ti, io.BytesIO(b'pwn'))
+)PY",
+         tar_package);
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    // The subfolder is named after the second the stage starts in; plant the
+    // links there and try again should the second have turned meanwhile.
+    std::time_t now = std::time(nullptr);
+    std::tm lt{};
+    ::localtime_r(&now, &lt);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d_%H%M%S", &lt);
+    const fs::path planted = config_.staging_dir / stamp;
+    fs::create_directories(planted);
+    fs::create_symlink("../../outside/target.txt", planted / "leaf");
+    fs::create_symlink("../../outside", planted / "rel");
+    fs::create_symlink(outside_, planted / "abs");
+    auto r = extract(tar_package);
+    const bool same_second = r ? r->filename() == stamp : r.error().find(stamp) != std::string::npos;
+    if (!same_second) {
+      fs::remove_all(config_.staging_dir);
+      continue;
+    }
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error(), fmt::format("failed to unpack `rel/x` into `{}`", (planted / "rel/x").string()));
+    // The planted leaf link was replaced by a file of its own.
+    EXPECT_FALSE(fs::is_symlink(planted / "leaf"));
+    EXPECT_EQ(read_file(planted / "leaf"), "pwn");
+    EXPECT_EQ(read_file(outside_ / "target.txt"), "target");
+    return;
+  }
+  GTEST_SKIP() << "the clock kept turning the second";
+}
+
+TEST(IsUnsafeEntryPath, Table) {
+  struct Case {
+    std::string_view path;
+    bool unsafe;
+  };
+  for (const Case& c : std::initializer_list<Case>{{"/etc/passwd", true},
+                                                   {"C:\\x", true},
+                                                   {"c:/x", true},
+                                                   {"Z:\\", true},
+                                                   {"a/../../x", true},
+                                                   {"..", true},
+                                                   {"a/..", true},
+                                                   {"../", true},
+                                                   {"a/b..c", false},
+                                                   {"..a/b", false},
+                                                   {"a/...", false},
+                                                   {"C:", false},
+                                                   {"C:x", false},
+                                                   {"1:/x", false},
+                                                   {"a\\..\\..\\x", false},
+                                                   {"./a", false},
+                                                   {"", false}}) {
+    EXPECT_EQ(is_unsafe_entry_path(c.path), c.unsafe) << c.path;
+  }
+}
+
+}  // namespace
+}  // namespace qvx

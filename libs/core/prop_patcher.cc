@@ -1,0 +1,283 @@
+#include "core/prop_patcher.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <unordered_map>
+
+#include <fmt/format.h>
+
+#include "core/io_error.h"
+#include "log/log.h"
+#include "log/utf8.h"
+
+namespace qvx {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kTarget = "prop_patcher";
+constexpr std::string_view kNotUtf8 = "stream did not contain valid UTF-8";
+
+// The Unicode White_Space property; keys and values are trimmed of exactly
+// these, not only of ASCII blanks.
+bool is_white_space(char32_t c) {
+  if (c == U' ' || (c >= U'\t' && c <= U'\r')) return true;
+  if (c < 0x85) return false;
+  return c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 ||
+         c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+// Decodes the code point starting at `s[i]` of well-formed UTF-8 and its length.
+std::pair<char32_t, std::size_t> decode_at(std::string_view s, std::size_t i) {
+  const auto b0 = static_cast<unsigned char>(s[i]);
+  if (b0 < 0x80) return {b0, 1};
+  std::size_t len = b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : 2;
+  char32_t c = b0 & (0x7F >> len);
+  for (std::size_t k = 1; k < len; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+  return {c, len};
+}
+
+// Trims white space from both ends of well-formed UTF-8 text.
+std::string_view trim(std::string_view s) {
+  std::size_t begin = 0;
+  while (begin < s.size()) {
+    auto [c, len] = decode_at(s, begin);
+    if (!is_white_space(c)) break;
+    begin += len;
+  }
+  std::size_t end = s.size();
+  while (end > begin) {
+    std::size_t start = end - 1;
+    while (start > begin && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) --start;
+    if (!is_white_space(decode_at(s, start).first)) break;
+    end = start;
+  }
+  return s.substr(begin, end - begin);
+}
+
+// The key and the value of a setting line; nothing for a blank line, a
+// comment or a line without "=".
+struct KeyValue {
+  std::string_view key;
+  std::string_view value;
+};
+
+std::optional<KeyValue> key_value(std::string_view line) {
+  std::string_view t = trim(line);
+  if (t.empty() || t.front() == '#') return std::nullopt;
+  auto eq = t.find('=');
+  if (eq == std::string_view::npos) return std::nullopt;
+  return KeyValue{trim(t.substr(0, eq)), trim(t.substr(eq + 1))};
+}
+
+// Splits at each "\n", dropping one "\r" right before it. A final line
+// without "\n" counts (and keeps a lone "\r"); text ending in "\n" has no
+// empty last line.
+std::vector<std::string_view> split_lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    auto nl = text.find('\n', pos);
+    if (nl == std::string_view::npos) {
+      lines.push_back(text.substr(pos));
+      break;
+    }
+    std::size_t end = nl;
+    if (end > pos && text[end - 1] == '\r') --end;
+    lines.push_back(text.substr(pos, end - pos));
+    pos = nl + 1;
+  }
+  return lines;
+}
+
+// A name for a temporary file beside `leaf`, within NAME_MAX however long
+// the leaf is; O_EXCL decides whether it is free.
+std::string temp_name(const std::string& leaf) {
+  static std::atomic<unsigned> counter{0};
+  std::string suffix = fmt::format(".tmp.{}.{}", ::getpid(), counter.fetch_add(1));
+  std::size_t room = NAME_MAX - 1 - suffix.size();
+  return "." + leaf.substr(0, room) + suffix;
+}
+
+int write_all(int fd, std::string_view data) {
+  while (!data.empty()) {
+    ssize_t n = ::write(fd, data.data(), data.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    data.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::expected<PropertyEntries, std::string> parse_property_entries(std::string_view source_text) {
+  // Every line is valid exactly when the whole text is: "\n" never falls
+  // inside a multi-byte sequence.
+  if (!is_valid_utf8(source_text)) return std::unexpected(std::string(kNotUtf8));
+  PropertyEntries entries;
+  std::unordered_map<std::string_view, std::size_t> place;
+  for (std::string_view line : split_lines(source_text)) {
+    auto kv = key_value(line);
+    if (!kv) continue;
+    auto [it, fresh] = place.try_emplace(kv->key, entries.size());
+    if (fresh) {
+      entries.push_back(PropertyEntry{std::string(kv->key), std::string(kv->value)});
+    } else {
+      entries[it->second].value = std::string(kv->value);
+    }
+  }
+  return entries;
+}
+
+std::expected<std::optional<std::string>, std::string> patch_properties_text(
+    std::string_view target_text, const PropertyEntries& entries, bool dry_run) {
+  if (!is_valid_utf8(target_text)) return std::unexpected(std::string(kNotUtf8));
+  const std::vector<std::string_view> lines = split_lines(target_text);
+
+  // Every line of each key, ascending: the first is the one a value is
+  // set on, the others are the repetitions.
+  std::vector<std::optional<KeyValue>> parsed(lines.size());
+  std::unordered_map<std::string_view, std::vector<std::size_t>> lines_of_key;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    parsed[i] = key_value(lines[i]);
+    if (parsed[i]) lines_of_key[parsed[i]->key].push_back(i);
+  }
+
+  std::vector<std::string> output(lines.begin(), lines.end());
+  std::vector<bool> remove(lines.size(), false);
+  std::vector<const PropertyEntry*> missing;
+  bool rewritten = false;
+  bool any_removed = false;
+
+  for (const PropertyEntry& entry : entries) {
+    auto found = lines_of_key.find(entry.key);
+    if (found == lines_of_key.end()) {
+      missing.push_back(&entry);
+      continue;
+    }
+    const std::vector<std::size_t>& at = found->second;
+    const std::size_t first = at.front();
+    if (parsed[first]->value != entry.value) {
+      if (dry_run) {
+        log::info(kTarget,
+                  fmt::format("[dry-run] {}: \"{}\" -> \"{}\"", entry.key, parsed[first]->value, entry.value));
+      } else {
+        output[first] = fmt::format("{}={}", entry.key, entry.value);
+        rewritten = true;
+      }
+    }
+    for (std::size_t k = 1; k < at.size(); ++k) {
+      log::info(kTarget, "removing duplicate key",
+                {{"key", log::display(entry.key)}, {"line", static_cast<std::uint64_t>(at[k] + 1)}});
+      remove[at[k]] = true;
+      any_removed = true;
+    }
+  }
+
+  if (!rewritten && !any_removed && missing.empty()) return std::nullopt;
+
+  if (dry_run) {
+    for (const PropertyEntry* entry : missing) {
+      log::info(kTarget, fmt::format("[dry-run] APPEND {}={}", entry->key, entry->value));
+    }
+    return std::nullopt;
+  }
+
+  std::string out;
+  out.reserve(target_text.size() + 64);
+  for (std::size_t i = 0; i < output.size(); ++i) {
+    if (remove[i]) continue;
+    out += output[i];
+    out += '\n';
+  }
+  for (const PropertyEntry* entry : missing) {
+    log::info(kTarget, "appending missing property", {{"key", log::display(entry->key)}});
+    out += fmt::format("{}={}\n", entry->key, entry->value);
+  }
+  return out;
+}
+
+std::expected<void, std::string> patch_properties(const Dir& target_dir, const fs::path& target_rel,
+                                                  const Dir& source_dir, const fs::path& source_rel,
+                                                  bool dry_run, const BeforeRewrite& before_rewrite) {
+  auto source = source_dir.read_file(source_rel);
+  if (!source) return std::unexpected(source.error());
+  auto entries = parse_property_entries(*source);
+  if (!entries) return std::unexpected(entries.error());
+  // Without settings the target is not even read: a target that is no
+  // readable file is then no error.
+  if (entries->empty()) return {};
+
+  auto target = target_dir.read_file(target_rel);
+  if (!target) return std::unexpected(target.error());
+  auto patched = patch_properties_text(*target, *entries, dry_run);
+  if (!patched) return std::unexpected(patched.error());
+  if (!*patched) return {};
+
+  if (before_rewrite) {
+    if (auto r = before_rewrite(); !r) return r;
+  }
+  return rewrite_file_in_place(target_dir, target_rel, **patched);
+}
+
+std::expected<void, std::string> rewrite_file_in_place(const Dir& dir, const fs::path& rel,
+                                                       std::string_view content) {
+  auto old = dir.stat(rel, /*follow=*/true);
+  if (!old) return std::unexpected(old.error());
+  if (!S_ISREG(old->st_mode)) return std::unexpected(io_error_text(S_ISDIR(old->st_mode) ? EISDIR : EINVAL));
+
+  // The temporary file must share the target's directory so that the
+  // rename is a single step on one file system.
+  auto parent = dir.open_dir(rel.parent_path());
+  if (!parent) return std::unexpected(parent.error());
+  const fs::path leaf = rel.filename();
+
+  std::string temp;
+  std::expected<UniqueFd, std::string> out = std::unexpected(std::string());
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    temp = temp_name(leaf.native());
+    out = parent->open_file(temp, O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (out || out.error() != io_error_text(EEXIST)) break;
+  }
+  if (!out) return std::unexpected(out.error());
+
+  auto abandon = [&](int err) -> std::expected<void, std::string> {
+    *out = UniqueFd();
+    (void)parent->remove_file(temp);
+    return std::unexpected(io_error_text(err));
+  };
+  const int fd = out->get();
+  if (write_all(fd, content) < 0) return abandon(errno);
+  // Owner before mode: a change of owner clears set-user-ID and set-group-ID bits.
+  struct stat now;
+  if (::fstat(fd, &now) < 0) return abandon(errno);
+  if ((now.st_uid != old->st_uid || now.st_gid != old->st_gid) &&
+      ::fchown(fd, old->st_uid, old->st_gid) < 0) {
+    return abandon(errno);
+  }
+  if (::fchmod(fd, old->st_mode & 07777) < 0) return abandon(errno);
+  int rc;
+  do rc = ::fsync(fd);
+  while (rc < 0 && errno == EINTR);
+  if (rc < 0) return abandon(errno);
+  *out = UniqueFd();
+
+  if (auto r = parent->rename(temp, *parent, leaf); !r) {
+    (void)parent->remove_file(temp);
+    return r;
+  }
+  // The new content is in place; only its durability across a crash is in
+  // doubt if this fails, and the caller should know it.
+  return parent->sync();
+}
+
+}  // namespace qvx

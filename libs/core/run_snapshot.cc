@@ -26,7 +26,16 @@ std::expected<bool, std::string> RunSnapshot::preserve(const Dir& backup, const 
   if (rel.has_parent_path()) {
     if (auto r = (*snapshot)->create_dirs(rel.parent_path()); !r) return std::unexpected(r.error());
   }
-  if (auto r = production.copy_file(rel, **snapshot, rel); !r) {
+  // Copy beside the final name, then rename: a copy that fails half way must
+  // never be taken for a whole one, by a later preserve or by an undo.
+  fs::path partial = rel;
+  partial += ".partial";
+  if (auto r = production.copy_file(rel, **snapshot, partial); !r) {
+    (void)(*snapshot)->remove_file(partial);
+    return std::unexpected(fmt::format("copy {}: {}", path_text(rel), r.error()));
+  }
+  if (auto r = (*snapshot)->rename(partial, **snapshot, rel); !r) {
+    (void)(*snapshot)->remove_file(partial);
     return std::unexpected(fmt::format("copy {}: {}", path_text(rel), r.error()));
   }
   return true;

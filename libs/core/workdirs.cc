@@ -1,8 +1,15 @@
 #include "core/workdirs.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <algorithm>
+#include <cerrno>
+
 #include <fmt/format.h>
 
 #include "core/io_error.h"
+#include "log/utf8.h"
 
 namespace qvx {
 namespace fs = std::filesystem;
@@ -36,6 +43,7 @@ std::expected<OperationalDirs, std::string> open_operational_dirs(const UpdaterC
   if (!staging_root) return std::unexpected(staging_root.error());
   auto production_root = canonical_path(config.production_dir);
   if (!production_root) return std::unexpected(production_root.error());
+  dirs.production_dir = config.production_dir;
   dirs.staging_root = *staging_root;
   dirs.production_root = *production_root;
 
@@ -51,6 +59,47 @@ std::expected<OperationalDirs, std::string> open_operational_dirs(const UpdaterC
   dirs.backup = std::move(*backup);
   dirs.production = std::move(*production);
   return dirs;
+}
+
+std::optional<fs::path> production_relative(const OperationalDirs& dirs, const fs::path& full) {
+  for (const fs::path* configured : {&dirs.production_dir, &dirs.production_root}) {
+    if (configured->empty()) continue;
+    // "/srv/app/" and "/srv/app" name one directory.
+    fs::path base = configured->lexically_normal();
+    if (!base.has_filename() && base != base.root_path()) base = base.parent_path();
+    auto [b, f] = std::mismatch(base.begin(), base.end(), full.begin(), full.end());
+    if (b != base.end()) continue;
+    fs::path rel;
+    for (; f != full.end(); ++f) {
+      if (*f == "..") return std::nullopt;  // lexically below, but could climb out
+      if (!f->empty() && *f != ".") rel /= *f;
+    }
+    return rel;
+  }
+  return std::nullopt;
+}
+
+std::expected<UniqueFd, std::string> lock_installation(const fs::path& production_dir) {
+  int fd;
+  do fd = ::open(production_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    if (errno == ENOENT) return UniqueFd();
+    return std::unexpected(io_error_text(errno));
+  }
+  UniqueFd lock(fd);
+  // flock belongs to the open file description: a second run opens its own
+  // and is refused, and the lock goes with the last close, a crash included.
+  int rc;
+  do rc = ::flock(lock.get(), LOCK_EX | LOCK_NB);
+  while (rc < 0 && errno == EINTR);
+  if (rc < 0) {
+    if (errno == EWOULDBLOCK) {
+      return std::unexpected(fmt::format("another update is running on {}", path_text(production_dir)));
+    }
+    return std::unexpected(io_error_text(errno));
+  }
+  return lock;
 }
 
 std::expected<RootDirs, std::string> production_root_dirs(const Dir& production) {

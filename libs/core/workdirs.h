@@ -19,6 +19,7 @@ namespace qvx {
 struct OperationalDirs {
   std::filesystem::path staging_root;
   std::filesystem::path production_root;
+  std::filesystem::path production_dir;  // as configured: the stem of every FileOp path
   Dir staging;
   Dir backup;
   Dir production;
@@ -26,6 +27,18 @@ struct OperationalDirs {
   // configuration merge keeps its copies there too.
   std::optional<RunSnapshot> snapshot;
 };
+
+// The path of `full` relative to the production directory, when it lies
+// below it as configured or as its canonical root; nullopt otherwise.
+std::optional<std::filesystem::path> production_relative(const OperationalDirs& dirs,
+                                                         const std::filesystem::path& full);
+
+// Takes the installation's run lock: an exclusive flock on the production
+// directory, held for as long as the returned descriptor stays open. A
+// directory that does not exist yet gives an empty descriptor (lock again
+// once it is made). Fails with "another update is running on {path}" while
+// another run holds it, or with the I/O error's text.
+std::expected<UniqueFd, std::string> lock_installation(const std::filesystem::path& production_dir);
 
 // Names of the production root's top-level directories.
 using RootDirs = std::set<std::string>;

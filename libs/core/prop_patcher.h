@@ -1,0 +1,68 @@
+// The key=value patcher: brings a package's settings into a production
+// configuration file without replacing it. Values the package sets are
+// changed where they stand, keys production lacks are appended, and later
+// repetitions of the package's keys are removed.
+#pragma once
+
+#include <sys/types.h>
+
+#include <expected>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/dir_handle.h"
+
+namespace qvx {
+
+// One setting of the package's file.
+struct PropertyEntry {
+  std::string key;
+  std::string value;
+
+  bool operator==(const PropertyEntry&) const = default;
+};
+
+// The package's settings: each key once, in the place of its first
+// occurrence, with the value of its last.
+using PropertyEntries = std::vector<PropertyEntry>;
+
+// Reads the settings from a source file's text. Blank lines, lines starting
+// with "#" and lines without "=" carry none; key and value are trimmed of
+// Unicode white space. Fails with "stream did not contain valid UTF-8".
+std::expected<PropertyEntries, std::string> parse_property_entries(std::string_view source_text);
+
+// Applies `entries` to a target file's text and logs what it does (target
+// "prop_patcher"). The new text, or nullopt when the target is to stay as
+// it is, which is always so in a dry run. Fails with "stream did not
+// contain valid UTF-8".
+std::expected<std::optional<std::string>, std::string> patch_properties_text(
+    std::string_view target_text, const PropertyEntries& entries, bool dry_run);
+
+// Called once just before a target is first changed; its error stops the
+// patch with the target untouched.
+using BeforeRewrite = std::function<std::expected<void, std::string>()>;
+
+// Patches the file `target_rel` below `target_dir` with the settings of
+// `source_rel` below `source_dir`. A source without settings leaves the
+// target unread; an unchanged target is not written. A rewrite replaces the
+// target in one step, keeping its permission bits and owner. Errors are the
+// I/O error's text or "stream did not contain valid UTF-8".
+std::expected<void, std::string> patch_properties(const Dir& target_dir,
+                                                  const std::filesystem::path& target_rel,
+                                                  const Dir& source_dir,
+                                                  const std::filesystem::path& source_rel,
+                                                  bool dry_run,
+                                                  const BeforeRewrite& before_rewrite = {});
+
+// Replaces the regular file `rel` below `dir` with `content`: a temporary
+// file beside it is written, given the old file's owner and permission
+// bits, synced and renamed over it. On failure the old file is untouched.
+std::expected<void, std::string> rewrite_file_in_place(const Dir& dir,
+                                                       const std::filesystem::path& rel,
+                                                       std::string_view content);
+
+}  // namespace qvx

@@ -1,0 +1,330 @@
+#include "core/replace.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <mutex>
+#include <string_view>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "core/io_error.h"
+#include "core/path_safety.h"
+#include "core/staging.h"
+#include "core/version_record.h"
+#include "core/versioned_env.h"
+#include "core/versioned_names.h"
+#include "log/log.h"
+#include "log/utf8.h"
+
+namespace qvx {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kTarget = "replace";
+
+constexpr std::array<std::string_view, 13> kExcludedExtensions = {
+    "conf", "properties", "xml", "json", "yaml", "yml", "toml", "ini", "sql", "txt", "p12", "key", "pem",
+};
+
+using Status = std::expected<void, std::string>;
+
+// `path` relative to `root`, empty for `root` itself; nothing when it does
+// not lie at or below it.
+std::optional<fs::path> relative_below(const fs::path& path, const fs::path& root) {
+  if (!is_at_or_below(path, root)) return std::nullopt;
+  fs::path rel = path.lexically_relative(root);
+  if (rel == ".") rel.clear();
+  return rel;
+}
+
+// A staged path relative to the staging root. The driver hands in paths
+// below the canonical root; anything else is looked at once more in its
+// resolved form. Paths elsewhere are refused: the staging handle is the only
+// way this stage touches staged files.
+std::expected<fs::path, std::string> staging_rel(const fs::path& src, const OperationalDirs& dirs) {
+  if (auto rel = relative_below(src, dirs.staging_root)) return *rel;
+  auto resolved = resolve_path(src);
+  if (!resolved) return std::unexpected(resolved.error());
+  if (auto rel = relative_below(*resolved, dirs.staging_root)) return *rel;
+  return std::unexpected(
+      fmt::format("refusing to deploy from {}: it lies outside the staging directory", path_text(src)));
+}
+
+std::expected<fs::path, std::string> production_rel(const fs::path& dst, const OperationalDirs& dirs) {
+  if (auto rel = production_relative(dirs, dst)) return *rel;
+  return std::unexpected(
+      fmt::format("refusing to replace files in {}: it lies outside the production directory", path_text(dst)));
+}
+
+// The snapshot path relative to the backup handle. The handle carries no
+// path of its own, so the ancestor of the resolved path that is the very
+// directory the handle has open (same device and inode) marks where the
+// relative part begins.
+std::expected<fs::path, std::string> backup_rel(const fs::path& snap, const OperationalDirs& dirs) {
+  auto resolved = resolve_path(snap);
+  if (!resolved) return std::unexpected(resolved.error());
+  struct stat root {};
+  if (::fstat(dirs.backup.fd(), &root) != 0) return std::unexpected(io_error_text(errno));
+  for (fs::path p = *resolved;; p = p.parent_path()) {
+    struct stat st {};
+    if (::stat(p.c_str(), &st) == 0 && st.st_dev == root.st_dev && st.st_ino == root.st_ino) {
+      return *relative_below(*resolved, p);
+    }
+    if (p == p.parent_path()) break;
+  }
+  return std::unexpected(
+      fmt::format("refusing to keep replaced files in {}: it lies outside the backup directory", path_text(snap)));
+}
+
+std::uint64_t stored_total(const SharedProgress& progress) {
+  std::lock_guard lock(progress->mutex);
+  return progress->state.progress_total;
+}
+
+// What one replace_tree call shares with the folders below it.
+struct Walk {
+  OperationalDirs& dirs;
+  const VersionedFileRegex& regex;
+  FileOpList& ops;
+  log::Span& bar;
+  std::uint64_t& counter;
+  const SharedProgress& progress;
+};
+
+// One folder: its full paths (for records, messages and the symlink check)
+// and the same places relative to the handles (for every operation).
+struct Place {
+  fs::path src;
+  fs::path src_rel;
+  fs::path dst;
+  fs::path dst_rel;
+  std::optional<fs::path> snap_rel;
+
+  Place below(const std::string& name) const {
+    const fs::path n(name);
+    return Place{src / n, src_rel / n, dst / n, dst_rel / n,
+                 snap_rel ? std::optional<fs::path>(*snap_rel / n) : std::nullopt};
+  }
+};
+
+Status remove_replaced(const Walk& w, const fs::path& rel, const fs::path& full) {
+  if (auto r = w.dirs.production.remove_file(rel); !r) {
+    return std::unexpected(fmt::format("failed to remove {}: {}", path_text(full), r.error()));
+  }
+  return {};
+}
+
+// Takes the replaced production file `rel` out of the way: into the
+// snapshot folder, or away for good when the snapshot has its copy already
+// (normally the backup stage's) or there is no snapshot at all.
+Status set_aside(const Walk& w, const Place& at, const fs::path& rel, const fs::path& full) {
+  if (!at.snap_rel) return remove_replaced(w, rel, full);
+  const fs::path kept = *at.snap_rel / rel.filename();
+  if (w.dirs.backup.stat(kept, /*follow=*/true)) return remove_replaced(w, rel, full);
+  if (!at.snap_rel->empty()) {
+    if (auto r = w.dirs.backup.create_dirs(*at.snap_rel); !r) return std::unexpected(r.error());
+  }
+  if (auto r = w.dirs.production.rename(rel, w.dirs.backup, kept); !r) {
+    return std::unexpected(fmt::format("failed to move {} to backup: {}", path_text(full), r.error()));
+  }
+  return {};
+}
+
+Status deploy_file(const Walk& w, const Place& at, const std::string& name) {
+  const fs::path n(name);
+  // The listing said regular file; this catches one swapped for a link since.
+  if (!keep_staging_entry(at.src / n)) return {};
+  if (excluded_from_replacement(name)) {
+    log::info(kTarget, "excluded extension in file replacement, skipping", {{"file", log::path(n)}});
+    return {};
+  }
+
+  auto found = find_superseded_versions(w.dirs.production, at.dst_rel, name, w.regex);
+  if (!found) return std::unexpected(found.error());
+  std::optional<fs::path> counterpart;
+  // Links are followed here as in the counterpart search: a dangling link
+  // or one leading out of production is no file to keep, and the rename
+  // below replaces the link itself.
+  if (w.dirs.production.stat(*found, /*follow=*/true)) {
+    fs::path full = at.dst / found->filename();
+    if (auto r = set_aside(w, at, *found, full); !r) return r;
+    counterpart = std::move(full);
+  }
+
+  const fs::path target = at.dst / n;
+  // The record goes in as soon as the old file has left production, so that
+  // a failed move below still lets the rollback bring the old file back.
+  if (counterpart) push_file_op(w.ops, target, *counterpart, FileOpKind::Replaced);
+  if (auto r = w.dirs.staging.rename(at.src_rel / n, w.dirs.production, at.dst_rel / n); !r) {
+    return std::unexpected(fmt::format("failed to move {} into production: {}", path_text(n), r.error()));
+  }
+
+  ++w.counter;
+  set_progress(w.progress, w.counter, stored_total(w.progress));
+  if (counterpart) {
+    w.bar.set_message(fmt::format("replaced: {} -> {}", path_text(*counterpart), path_text(target)));
+  } else {
+    w.bar.set_message(fmt::format("deployed: {}", path_text(target)));
+  }
+  w.bar.set_position(w.counter);
+
+  if (counterpart) {
+    log::debug(kTarget, "file replaced", {{"original", log::path(*counterpart)}, {"patched", log::path(target)}});
+  } else {
+    push_file_op(w.ops, target, std::nullopt, FileOpKind::New);
+    log::debug(kTarget, "new file deployed", {{"patched", log::path(target)}});
+  }
+  return {};
+}
+
+Status walk(const Walk& w, const Place& at) {
+  // The production root itself always exists; creating "" would only ask
+  // the handle about a path it cannot name.
+  if (!at.dst_rel.empty()) {
+    if (auto r = w.dirs.production.create_dirs(at.dst_rel); !r) return std::unexpected(r.error());
+  }
+  auto entries = w.dirs.staging.list(at.src_rel);
+  if (!entries) return std::unexpected(entries.error());
+  for (const auto& e : *entries) {
+    switch (e.type) {
+      case EntryType::File:
+        if (auto r = deploy_file(w, at, e.name); !r) return r;
+        break;
+      case EntryType::Directory:
+        if (e.name == "env" && read_current_version(w.dirs.production, at.dst_rel)) {
+          // The versioned-environment update owns this folder.
+          log::trace(kTarget, "skipping versioned-env subdir in recursive replace",
+                     {{"dir", log::path(fs::path(e.name))}});
+          break;
+        }
+        log::trace(kTarget, "descending into subdirectory", {{"dir", log::path(fs::path(e.name))}});
+        if (auto r = walk(w, at.below(e.name)); !r) return r;
+        break;
+      case EntryType::Symlink:
+      case EntryType::Other:
+        // Never followed and never deployed: a link in a package could
+        // point anywhere on the host.
+        break;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+bool excluded_from_replacement(std::string_view file_name) {
+  // Invalid bytes become U+FFFD, so they never spell an excluded extension.
+  const std::string text = lossy_utf8(file_name);
+  const auto dot = text.rfind('.');
+  if (dot == std::string::npos || dot == 0) return false;
+  std::string ext = text.substr(dot + 1);
+  std::ranges::transform(ext, ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  return std::ranges::find(kExcludedExtensions, ext) != kExcludedExtensions.end();
+}
+
+std::expected<void, std::string> replace_tree(const fs::path& src, const fs::path& dst,
+                                              const std::optional<fs::path>& snap, FileOpList& ops,
+                                              log::Span& bar, std::uint64_t& counter,
+                                              const SharedProgress& progress, OperationalDirs& dirs) {
+  Place at{src, {}, dst, {}, std::nullopt};
+  auto src_rel = staging_rel(src, dirs);
+  if (!src_rel) return std::unexpected(src_rel.error());
+  at.src_rel = std::move(*src_rel);
+  auto dst_rel = production_rel(dst, dirs);
+  if (!dst_rel) return std::unexpected(dst_rel.error());
+  at.dst_rel = std::move(*dst_rel);
+  if (snap) {
+    auto snap_rel = backup_rel(*snap, dirs);
+    if (!snap_rel) return std::unexpected(snap_rel.error());
+    at.snap_rel = std::move(*snap_rel);
+  }
+  auto regex = versioned_file_regex();
+  if (!regex) return std::unexpected(regex.error());
+  return walk(Walk{dirs, *regex, ops, bar, counter, progress}, at);
+}
+
+std::expected<void, std::string> replace_active_files(const UpdaterConfig& config, const SharedProgress& progress,
+                                                      log::Span& bar, OperationalDirs& dirs,
+                                                      const RootDirs& production_root_dirs, FileOpList& ops) {
+  log::info(kTarget, "replacing active production files");
+  if (config.dry_run) {
+    log::info(kTarget, "[dry-run] file replacement skipped");
+    set_progress(progress, 1, 1);
+    return {};
+  }
+
+  std::error_code ec;
+  if (!fs::exists(config.staging_dir, ec)) return std::unexpected("staging directory does not exist");
+  auto source = latest_staging_subdir(dirs.staging_root);
+  if (!source) return std::unexpected(source.error());
+  std::optional<fs::path> snapshot;
+  if (dirs.snapshot) {
+    // This run's own snapshot, made now if stage 1 had nothing to copy: an
+    // older run's folder may hold stale copies at the same paths, and a
+    // replaced file must never be dropped in favour of one of them.
+    if (auto r = dirs.snapshot->open(dirs.backup); !r) return std::unexpected(r.error());
+    snapshot = config.backup_dir / dirs.snapshot->name();
+  } else if (auto latest = latest_staging_subdir(config.backup_dir)) {
+    snapshot = std::move(*latest);
+  }
+  log::debug(kTarget, "using latest staging subdirectory",
+             {{"source", log::path(*source)},
+              {"backup", snapshot ? log::path(*snapshot) : log::Value("none")}});
+
+  // The total counts everything the package carries below its folders, also
+  // what is then excluded or skipped, so the bar can end short of it.
+  const fs::path source_rel = source->filename();
+  std::uint64_t total = 0;
+  if (auto top = dirs.staging.list(source_rel)) {
+    for (const auto& e : *top) {
+      if (e.type == EntryType::Directory) total += collect_files(*source / e.name).size();
+    }
+  }
+  bar.set_length(total);
+  bar.set_message("File Replacement: copying files...");
+  set_progress(progress, 0, total);
+
+  auto entries = dirs.staging.list(source_rel);
+  if (!entries) return std::unexpected(entries.error());
+  std::uint64_t counter = 0;
+  for (const auto& e : *entries) {
+    const fs::path n(e.name);
+    if (e.type != EntryType::Directory) {
+      log::debug(kTarget, "ignoring root-level file in patch", {{"file", log::path(n)}});
+      continue;
+    }
+    if (!production_root_dirs.contains(e.name)) {
+      // A package cannot create a new product directory.
+      log::info(kTarget, "skipping file replacement for absent production root dir", {{"dir", log::path(n)}});
+      continue;
+    }
+    const fs::path product_dir = dirs.production_dir / n;
+    if (auto current = read_current_version(dirs.production, n)) {
+      if (auto r = update_versioned_env(e.name, product_dir, *current, *source, snapshot, ops, dirs); !r) {
+        return std::unexpected(r.error());
+      }
+    }
+    const std::optional<fs::path> snap = snapshot ? std::optional<fs::path>(*snapshot / n) : std::nullopt;
+    if (auto r = replace_tree(*source / n, product_dir, snap, ops, bar, counter, progress, dirs); !r) return r;
+  }
+
+  bar.set_position(total);
+  const auto replaced = std::ranges::count(ops, FileOpKind::Replaced, &FileOp::kind);
+  const auto added = std::ranges::count(ops, FileOpKind::New, &FileOp::kind);
+  if (replaced != 0 && added != 0) {
+    bar.finish_with_message(fmt::format("File Replacement: {} replaced, {} new", replaced, added));
+  } else if (added != 0) {
+    bar.finish_with_message(fmt::format("File Replacement: {} new", added));
+  } else {
+    bar.finish_with_message(fmt::format("File Replacement: {} replaced", replaced));
+  }
+  log::info(kTarget, "file replacement complete");
+  return {};
+}
+
+}  // namespace qvx

@@ -1,0 +1,56 @@
+// The versioned environment of a product directory: building env/<new>/ as
+// a copy of the active version with the package's files laid over it, and
+// switching env/current.version to it with one rename.
+//
+// All paths here are full paths; every file operation goes through the
+// run's handles with the path relative to the matching root, and a path
+// that does not lie below its root is refused rather than followed.
+#pragma once
+
+#include <expected>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/file_op.h"
+#include "core/workdirs.h"
+
+namespace qvx {
+
+// Moves the product directory `product_dir` (production's `dir_name`) from
+// version `current` to the one version directory the package holds below
+// `source`/`dir_name`/env. Equal versions change nothing; an older one fails.
+// On failure before the switch the new version directory is removed and the
+// record is restored from `snapshot`/`dir_name`/env/current.version.
+std::expected<void, std::string> update_versioned_env(std::string_view dir_name,
+                                                      const std::filesystem::path& product_dir,
+                                                      const std::string& current,
+                                                      const std::filesystem::path& source,
+                                                      const std::optional<std::filesystem::path>& snapshot,
+                                                      FileOpList& ops, OperationalDirs& dirs);
+
+// Copies the production tree `src` to `dst` (both in production): regular
+// files with their permission bits, directories recursively; links and
+// special files are skipped. A missing `src` copies nothing. Each file
+// written is recorded as New.
+std::expected<void, std::string> copy_version_tree(const std::filesystem::path& src,
+                                                   const std::filesystem::path& dst, FileOpList& ops,
+                                                   OperationalDirs& dirs);
+
+// Lays the staged tree `src` over the production tree `dst`: each staged file
+// replaces `dst`'s file of the same name or, failing that, of the same name
+// with another release (lib-2.0.jar for lib-2.1.jar). Replacements are
+// recorded with their original below `old` (the version `dst` was copied from).
+std::expected<void, std::string> overlay_versioned_env(const std::filesystem::path& src,
+                                                       const std::filesystem::path& dst,
+                                                       const std::optional<std::filesystem::path>& old,
+                                                       FileOpList& ops, OperationalDirs& dirs);
+
+// Copies the snapshot's record `snapshot_record` (in backup) over
+// `production_record`. Nothing happens without a snapshot record path;
+// a missing snapshot copy or a failed copy is logged as a WARN.
+void restore_current_version(const std::optional<std::filesystem::path>& snapshot_record,
+                             const std::filesystem::path& production_record, OperationalDirs& dirs);
+
+}  // namespace qvx
