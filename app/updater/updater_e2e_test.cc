@@ -122,7 +122,15 @@ TEST_F(UpdaterE2E, ConsoleLinesHaveTheExactFormat) {
     for (const auto& l : lines) EXPECT_TRUE(std::regex_match(l, line)) << l;
     EXPECT_NE(lines[0].find("\x1b[33m WARN\x1b[0m configuration file not found, using defaults"), std::string::npos);
     const std::string field = c.styled_names ? "\x1b[3mstep\x1b[0m\x1b[2m=\x1b[0m0" : " step=0 ";
-    const std::string last = lines.back();
+    std::string last;  // the failure line of stage 0
+    for (const auto& l : lines) {
+      if (l.find("step failed") != std::string::npos) last = l;
+    }
+    // The report comes last; its path line is what the launcher's page picks out.
+    const std::regex report_line(
+        "\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d  INFO compliance report written path=\"" +
+        (dir() / "compliance-report-").string() + "\\d{14}\\.txt\"");
+    EXPECT_TRUE(std::regex_match(strip_escapes(lines.back()), report_line)) << lines.back();
     EXPECT_NE(last.find("\x1b[31mERROR\x1b[0m step failed"), std::string::npos) << last;
     EXPECT_NE(last.find(field), std::string::npos) << last;
     std::string expected_tail = std::string("stage=\"Checksum Validation\" error=\"checksum mismatch: expected=abc, computed=") +
@@ -165,7 +173,7 @@ TEST_F(UpdaterE2E, QuietAndVerboseChangeOnlyTheFile) {
     args.insert(args.end(), c.flags.begin(), c.flags.end());
     ProcessResult r = run(args);
     auto console = lines_of(strip_escapes(r.err));
-    EXPECT_EQ(console.size(), 3u) << "the console stays at info: " << r.err;
+    EXPECT_EQ(console.size(), 5u) << "the console stays at info: " << r.err;
     std::set<std::string> seen;
     for (const auto& l : lines_of(log_file())) {
       std::istringstream words(l.substr(19));

@@ -13,6 +13,7 @@
 #include "core/extraction.h"
 #include "core/preflight.h"
 #include "core/replace.h"
+#include "core/report.h"
 #include "core/rollback.h"
 #include "core/staging.h"
 #include "log/log.h"
@@ -334,7 +335,7 @@ StageBodies default_stage_bodies() {
   b.rollback = run_rollback;
   b.undo_merge = undo_config_merge;
   b.post_rollback_cleanup = post_rollback_cleanup;
-  b.write_report = [](const ReportInputs&) {};
+  b.write_report = write_compliance_report;
   return b;
 }
 

@@ -324,5 +324,22 @@ TEST(InjectionSweepTest, EveryFailedChangeLeavesProductionAsItWas) {
   }
 }
 
+// A failed migration rolls back everything stages 3 and 4 did.
+TEST(InjectionSweepTest, FailedMigrationLeavesProductionAsItWas) {
+  Installation inst;
+  const Tree before = scan(inst.prod);
+  inst.config.db_url = "postgres://qvx@127.0.0.1:1/none";
+  inst.config.migration_sql = "select 1;";
+  log::Capture cap;
+  StageBodies bodies = sweep_bodies([] {}, [] {});
+  bodies.migrate = [](const std::string&, const std::string&, bool) -> Status {
+    return std::unexpected("migration SQL failed: ERROR:  relation \"t\" does not exist");
+  };
+  EXPECT_EQ(run_update(inst.config, new_progress_state(), false, bodies), PatchResult::Migration);
+  EXPECT_EQ(cap->count("rollback failed"), 0u) << troubles(*cap);
+  const std::string diff = differences(before, scan(inst.prod));
+  EXPECT_TRUE(diff.empty()) << diff << troubles(*cap);
+}
+
 }  // namespace
 }  // namespace qvx
