@@ -16,6 +16,7 @@
 #include "core/report.h"
 #include "core/rollback.h"
 #include "core/staging.h"
+#include "db/migration.h"
 #include "log/log.h"
 #include "log/utf8.h"
 
@@ -314,15 +315,6 @@ PatchResult Run::fail_destructive(std::size_t stage, log::Span& bar) {
   return stage == 4 ? PatchResult::Destructive : PatchResult::Migration;
 }
 
-// Until a stage's module is part of the build, its body refuses to run: a
-// run that cannot do a stage's work must not report it as done.
-template <typename R>
-auto unavailable(std::string_view what) {
-  return [text = fmt::format("{} is not available in this build", what)](auto&&...) -> R {
-    return std::unexpected(text);
-  };
-}
-
 }  // namespace
 
 StageBodies default_stage_bodies() {
@@ -331,7 +323,9 @@ StageBodies default_stage_bodies() {
   b.extract = [](const UpdaterConfig& c, OperationalDirs& d) { return extract_package(c, d); };
   b.merge = merge_config_tree;
   b.replace = replace_active_files;
-  b.migrate = unavailable<Status>("database migration");
+  b.migrate = [](const std::string& url, const std::string& sql, bool dry_run) {
+    return run_migration(url, sql, dry_run);
+  };
   b.rollback = run_rollback;
   b.undo_merge = undo_config_merge;
   b.post_rollback_cleanup = post_rollback_cleanup;

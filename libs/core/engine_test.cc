@@ -455,10 +455,9 @@ TEST_F(EngineTest, MigrationTextSources) {
   }
 }
 
-// The bodies of this build on a real package: a stage it cannot do yet
-// (the migration) fails rather than pretends, and the rollback puts back
-// what the earlier stages changed.
-TEST_F(EngineTest, DefaultBodiesRollBackWhenTheMigrationCannotRun) {
+// The bodies of this build on a real package: when the migration cannot
+// reach its database, the rollback puts back what the earlier stages changed.
+TEST_F(EngineTest, DefaultBodiesRollBackWhenTheMigrationFails) {
   write_file(prod_ / "QVXServer/lib/a.jar", "old");
   write_file(prod_ / "QVXServer/cfg/x.properties", "k=1\n");
   const fs::path pkg = root_ / "pkgsrc";
@@ -467,14 +466,14 @@ TEST_F(EngineTest, DefaultBodiesRollBackWhenTheMigrationCannotRun) {
   write_file(pkg / "QVXServer/cfg/x.properties", "k=2\n");
   const std::string tar = "tar -czf '" + config_.package_path.string() + "' -C '" + pkg.string() + "' QVXServer";
   ASSERT_EQ(std::system(tar.c_str()), 0);
-  config_.db_url = "postgres://u:p@127.0.0.1:5432/d";
+  config_.db_url = "postgres://u:p@127.0.0.1:1/d";  // nothing listens on port 1
   config_.migration_sql = "select 1;";
 
   EXPECT_EQ(run_update(config_, new_progress_state(), false), PatchResult::Migration);
   auto step = cap_->find("step failed");
   ASSERT_TRUE(step);
   EXPECT_EQ(step->text("step"), "5");
-  EXPECT_EQ(step->text("error"), "database migration is not available in this build");
+  EXPECT_TRUE(step->text("error").starts_with("database connection failed: ")) << step->text("error");
   EXPECT_EQ(cap_->count("rollback failed"), 0u);
   EXPECT_EQ(read_file(prod_ / "QVXServer/lib/a.jar"), "old");
   EXPECT_EQ(read_file(prod_ / "QVXServer/cfg/x.properties"), "k=1\n");
