@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <ctime>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,6 +20,7 @@
 
 #include "core/archive_kind.h"
 #include "core/io_error.h"
+#include "core/timestamp.h"
 #include "core/version_record.h"
 #include "core/versioned_names.h"
 #include "log/log.h"
@@ -237,15 +237,6 @@ std::expected<std::vector<std::string>, std::string> zip_entries(int fd) {
 // ---------------------------------------------------------------------------
 // The stage
 
-std::string local_timestamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  ::localtime_r(&now, &tm);
-  char buf[32];
-  std::size_t n = std::strftime(buf, sizeof buf, "%Y%m%d_%H%M%S", &tm);
-  return std::string(buf, n);
-}
-
 // The directory that holds `backup_dir`, taken lexically: a trailing '/'
 // names no further component, and a single relative component lies in ".".
 fs::path backup_parent(const fs::path& backup_dir) {
@@ -402,7 +393,7 @@ std::expected<std::vector<std::string>, std::string> list_affected_paths(const f
 
 std::expected<void, std::string> create_backup_snapshot(const UpdaterConfig& config, const RootDirs& roots,
                                                         OperationalDirs& dirs) {
-  const std::string name = local_timestamp();
+  const std::string name = local_time_folder_name();
   log::debug(kTarget, "creating backup snapshot", {{"timestamp", name}});
   dirs.snapshot.emplace(name);
 

@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <regex>
 #include <set>
 
@@ -17,18 +16,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing_support::make_tar_gz;
+using testing_support::mode_of;
+using testing_support::put_file;
 using testing_support::read_file;
+using testing_support::run_shell;
 using testing_support::TempDir;
 using testing_support::write_file;
 using Paths = std::vector<std::string>;
-
-void sh(const std::string& cmd) { ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd; }
-
-mode_t mode_of(const fs::path& p) {
-  struct stat st;
-  EXPECT_EQ(::lstat(p.c_str(), &st), 0) << p;
-  return st.st_mode & 07777;
-}
 
 // Every entry below `dir` as "path" (files) or "path/" (directories), sorted.
 std::set<std::string> tree(const fs::path& dir) {
@@ -59,10 +54,10 @@ class PackageFixture : public ::testing::Test {
     for (const auto& m : members) args += " '" + m + "'";
     const fs::path out = tmp_.path() / name;
     if (name.ends_with(".zip")) {
-      sh(fmt::format("cd '{}' && zip -q -D '{}'{}", src_.string(), out.string(), args));
+      run_shell(fmt::format("cd '{}' && zip -q -D '{}'{}", src_.string(), out.string(), args));
     } else {
-      sh(fmt::format("tar --no-recursion {} -czf '{}' -C '{}'{}", tar_flags, out.string(), src_.string(),
-                     args));
+      run_shell(fmt::format("tar --no-recursion {} -czf '{}' -C '{}'{}", tar_flags, out.string(),
+                            src_.string(), args));
     }
     return out;
   }
@@ -106,7 +101,7 @@ TEST_F(AffectedPathsTest, ListsFileEntriesWithAParentInArchiveOrder) {
     EXPECT_EQ(*paths, c.expected) << c.name;
   }
   // A gzip stream holding nothing at all is an archive without entries.
-  sh(fmt::format("gzip -c < /dev/null > '{}/empty.tar.gz'", tmp_.path().string()));
+  run_shell(fmt::format("gzip -c < /dev/null > '{}/empty.tar.gz'", tmp_.path().string()));
   auto paths = list_affected_paths(tmp_.path() / "empty.tar.gz");
   ASSERT_TRUE(paths) << paths.error();
   EXPECT_EQ(*paths, Paths{});
@@ -116,7 +111,7 @@ TEST_F(AffectedPathsTest, ReadsZipNamesAsTheCentralDirectoryWritesThem) {
   // Python's writer flags UTF-8 names, which libarchive cannot show in the
   // C locale; the stub in front shifts every offset in the directory.
   const fs::path out = tmp_.path() / "py.zip";
-  sh(fmt::format(R"(python3 -c "
+  run_shell(fmt::format(R"(python3 -c "
 import zipfile
 with zipfile.ZipFile('{}', 'w') as z:
     z.writestr('QVXServer/lib/\u00e9.jar', 'a')
@@ -124,8 +119,8 @@ with zipfile.ZipFile('{}', 'w') as z:
     z.writestr('a\\\\b.jar', 'b')
     z.writestr('QVXAgent/env/current.version', 'current=1\n')
 ")",
-                 out.string()));
-  sh(fmt::format("printf 'stub!' > '{0}.sfx' && cat '{0}' >> '{0}.sfx'", out.string()));
+                        out.string()));
+  run_shell(fmt::format("printf 'stub!' > '{0}.sfx' && cat '{0}' >> '{0}.sfx'", out.string()));
   for (const fs::path& p : {out, fs::path(out.string() + ".sfx.zip")}) {
     if (p != out) fs::rename(out.string() + ".sfx", p);
     auto paths = list_affected_paths(p);
@@ -136,12 +131,12 @@ with zipfile.ZipFile('{}', 'w') as z:
 
 TEST_F(AffectedPathsTest, ReadsTheZip64EndRecord) {
   const fs::path out = tmp_.path() / "many.zip";
-  sh(fmt::format(R"(python3 -c "
+  run_shell(fmt::format(R"(python3 -c "
 import zipfile
 with zipfile.ZipFile('{}', 'w') as z:
     for i in range(70000): z.writestr('d/%d' % i, '')
 ")",
-                 out.string()));
+                        out.string()));
   auto paths = list_affected_paths(out);
   ASSERT_TRUE(paths) << paths.error();
   ASSERT_EQ(paths->size(), 70000u);
@@ -153,8 +148,8 @@ TEST_F(AffectedPathsTest, FailsWithTheReadersText) {
   write_file(tmp_.path() / "garbage.zip", std::string(100, 'z'));
   write_file(tmp_.path() / "text.tar.gz", std::string(2048, 't'));
   write_file(src_ / "QVXServer/a.jar", "a");
-  sh(fmt::format("tar -cf '{}/plain-named.tar.gz' -C '{}' QVXServer/a.jar", tmp_.path().string(),
-                 src_.string()));
+  run_shell(fmt::format("tar -cf '{}/plain-named.tar.gz' -C '{}' QVXServer/a.jar", tmp_.path().string(),
+                        src_.string()));
   fs::path zip = pack("cut.zip", {"QVXServer/a.jar", "QVXServer/b.jar"});
   fs::resize_file(zip, fs::file_size(zip) - 30);
   fs::path tgz = pack("cut.tar.gz", {"QVXServer/a.jar", "QVXServer/b.jar"});
@@ -192,8 +187,7 @@ class BackupStageTest : public PackageFixture {
   }
 
   void prod(const std::string& rel, const std::string& content, mode_t mode = 0644) {
-    write_file(prod_ / rel, content);
-    ::chmod((prod_ / rel).c_str(), mode);
+    put_file(prod_ / rel, content, mode);
   }
 
   std::expected<void, std::string> run(const fs::path& package) {
@@ -345,8 +339,7 @@ TEST_F(BackupStageTest, TheFirstFailedCopyEndsTheStageAndEarlierCopiesStay) {
   write_file(src_ / "QVXServer/lib/a.jar", "new a");
   write_file(src_ / "QVXServer/lib/b.jar", "new b");
   write_file(src_ / "QVXServer/lib/c.jar", "new c");
-  sh(fmt::format("tar -czf '{}' -C '{}' QVXServer/lib/b.jar QVXServer/lib/a.jar QVXServer/lib/c.jar",
-                 package.string(), src_.string()));
+  make_tar_gz(package, src_, {"QVXServer/lib/b.jar", "QVXServer/lib/a.jar", "QVXServer/lib/c.jar"});
   prod("QVXServer/lib/c.jar", "c");
   auto r = run(package);
   ASSERT_FALSE(r);
@@ -416,8 +409,7 @@ class CopyTest : public ::testing::Test {
 };
 
 TEST_F(CopyTest, CopiesContentAndModeFollowingLinksBelowTheSource) {
-  write_file(src_path_ / "lib/a.jar", "a");
-  ::chmod((src_path_ / "lib/a.jar").c_str(), 0751);
+  put_file(src_path_ / "lib/a.jar", "a", 0751);
   fs::create_symlink("a.jar", src_path_ / "lib/current.jar");
   write_file(dst_path_ / "lib/current.jar", "stale and longer");
   fs::create_directories(dst_path_ / "lib");

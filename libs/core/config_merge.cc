@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
-#include <ctime>
 #include <functional>
 #include <optional>
 
@@ -17,6 +16,7 @@
 #include "core/io_error.h"
 #include "core/path_safety.h"
 #include "core/prop_patcher.h"
+#include "core/timestamp.h"
 #include "log/line_format.h"
 #include "log/log.h"
 #include "log/utf8.h"
@@ -60,23 +60,13 @@ std::string escapes_text(const fs::path& target) {
   return fmt::format("config target {} escapes production directory", quoted);
 }
 
-// `path` relative to `root`, empty for `root` itself; nothing when it does
-// not lie at or below it.
-std::optional<fs::path> relative_below(const fs::path& path, const fs::path& root) {
-  if (!is_at_or_below(path, root)) return std::nullopt;
-  fs::path rel = path.lexically_relative(root);
-  if (rel == ".") rel.clear();
-  return rel;
-}
-
 // A staged path relative to the staging root, for the staging handle. The
 // driver hands in paths below the canonical root; anything else is looked
 // at once more in its resolved form.
 std::expected<fs::path, std::string> staging_rel(const fs::path& path, const OperationalDirs& dirs) {
-  if (auto rel = relative_below(path, dirs.staging_root)) return *rel;
-  auto resolved = resolve_path(path);
-  if (!resolved) return std::unexpected(resolved.error());
-  if (auto rel = relative_below(*resolved, dirs.staging_root)) return *rel;
+  auto rel = staging_relative(dirs, path);
+  if (!rel) return std::unexpected(rel.error());
+  if (*rel) return **rel;
   return std::unexpected(fmt::format("{}: path leads outside its directory", path_text(path)));
 }
 
@@ -88,17 +78,6 @@ std::expected<fs::path, std::string> production_rel(const fs::path& path, const 
   if (!resolved) return std::unexpected(resolved.error());
   if (auto rel = relative_below(*resolved, dirs.production_root)) return *rel;
   return std::unexpected(escapes_text(path));
-}
-
-// The snapshot name the backup stage would have chosen: local time,
-// "%Y%m%d_%H%M%S".
-std::string local_time_name() {
-  std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  ::localtime_r(&now, &tm);
-  char buf[32];
-  std::size_t n = std::strftime(buf, sizeof buf, "%Y%m%d_%H%M%S", &tm);
-  return std::string(buf, n);
 }
 
 std::string temp_name(const std::string& leaf) {
@@ -294,7 +273,7 @@ std::expected<void, std::string> merge_config_file(const fs::path& target, const
   // The copy is taken only when the file is about to change: a merge that
   // changes nothing, or fails before writing, leaves the target as it was.
   auto keep_old = [&]() -> std::expected<void, std::string> {
-    if (!dirs.snapshot) dirs.snapshot.emplace(local_time_name());
+    if (!dirs.snapshot) dirs.snapshot.emplace(local_time_folder_name());  // as the backup stage names it
     auto kept = dirs.snapshot->preserve(dirs.backup, dirs.production, *target_rel);
     if (!kept) return std::unexpected(kept.error());
     return {};

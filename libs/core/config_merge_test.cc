@@ -18,41 +18,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing_support::put_file;
 using testing_support::read_file;
 using testing_support::TempDir;
 
-void spit(const fs::path& p, std::string_view content, mode_t mode = 0644) {
-  testing_support::write_file(p, content);
-  ASSERT_EQ(::chmod(p.c_str(), mode), 0) << p;
-}
-
-// Every entry below `root`, links not followed: kind, mode, owner and
-// content or link target. Two equal maps are two byte-identical trees.
+// Every entry below `root` with its mode, owner and content or link target:
+// two equal listings are two byte-identical trees.
 std::map<std::string, std::string> tree(const fs::path& root) {
-  std::map<std::string, std::string> out;
-  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
-    struct stat st;
-    EXPECT_EQ(::lstat(it->path().c_str(), &st), 0);
-    std::string desc = fmt::format("{:o} {}:{} ", st.st_mode, st.st_uid, st.st_gid);
-    if (it->is_symlink()) {
-      desc += "-> " + fs::read_symlink(it->path()).string();
-    } else if (it->is_regular_file()) {
-      desc += read_file(it->path());
-    }
-    out[it->path().lexically_relative(root).string()] = desc;
-  }
-  return out;
+  return testing_support::tree_listing(root, {.owners = true});
 }
 
-// The merge's own events (not the patcher's), as "message name=value ...".
+// The merge's own events (not the patcher's), sorted.
 std::vector<std::string> merge_events(log::CaptureLayer& cap) {
-  std::vector<std::string> out;
-  for (const auto& ev : cap.events()) {
-    if (ev.target != "config_merge") continue;
-    std::string line = ev.message;
-    for (const auto& [name, value] : ev.fields) line += fmt::format(" {}={}", name, value.plain());
-    out.push_back(std::move(line));
-  }
+  std::vector<std::string> out = testing_support::event_lines(cap, "config_merge");
   std::sort(out.begin(), out.end());
   return out;
 }
@@ -96,11 +74,11 @@ class MergeTree : public ::testing::Test {
 };
 
 TEST_F(MergeTree, MergesRootAndNestedFilesAndCopiesNewOnes) {
-  spit(staged("app.conf"), "a=2\n");
-  spit(staged("app.properties"), "new=1\n", 0640);
-  spit(staged("QVXServer/conf/server.properties"), "port=8080\n");
-  spit(prod("app.conf"), "a=1\n# kept\n");
-  spit(prod("QVXServer/conf/server.properties"), "port=80\nhost=x\n");
+  put_file(staged("app.conf"), "a=2\n");
+  put_file(staged("app.properties"), "new=1\n", 0640);
+  put_file(staged("QVXServer/conf/server.properties"), "port=8080\n");
+  put_file(prod("app.conf"), "a=1\n# kept\n");
+  put_file(prod("QVXServer/conf/server.properties"), "port=80\nhost=x\n");
 
   log::Capture cap;
   auto r = merge();
@@ -125,12 +103,12 @@ TEST_F(MergeTree, OnlyKeyValueExtensionsAreMerged) {
   const char* untouched[] = {"app.xml", "c.JSON", "d.yaml", "e.yml", "f.toml", "g.Ini",
                              "notes.txt", "README", ".conf", "h.conf.bak", "i.\xff"};
   for (const char* name : merged) {
-    spit(staged(name), "k=new\n");
-    spit(prod(name), "k=old\n");
+    put_file(staged(name), "k=new\n");
+    put_file(prod(name), "k=old\n");
   }
   for (const char* name : untouched) {
-    spit(staged(name), "k=new\n");
-    spit(prod(name), "k=old\n");
+    put_file(staged(name), "k=new\n");
+    put_file(prod(name), "k=old\n");
   }
 
   log::Capture cap;
@@ -152,11 +130,11 @@ TEST_F(MergeTree, OnlyKeyValueExtensionsAreMerged) {
 TEST_F(MergeTree, FoldersProductionLacks) {
   // A top-level folder production lacks is not entered at all: the invalid
   // source below it would fail the walk.
-  spit(staged("NewProduct/conf/a.conf"), "a=\xff\n");
+  put_file(staged("NewProduct/conf/a.conf"), "a=\xff\n");
   // A deeper one is walked; its files have nowhere to go yet (a versioned
   // env folder is made by the file replacement later).
-  spit(staged("QVXServer/env/2.0/app.conf"), "a=1\n");
-  spit(staged("QVXServer/lib/x.jar"), "jar");
+  put_file(staged("QVXServer/env/2.0/app.conf"), "a=1\n");
+  put_file(staged("QVXServer/lib/x.jar"), "jar");
   fs::create_directories(prod("QVXServer/lib"));
   fs::create_directories(prod("Other"));
 
@@ -178,13 +156,13 @@ TEST_F(MergeTree, FoldersProductionLacks) {
 }
 
 TEST_F(MergeTree, LinksInStagingAreSkippedSilently) {
-  spit(tmp_.path() / "elsewhere.conf", "a=2\n");
+  put_file(tmp_.path() / "elsewhere.conf", "a=2\n");
   fs::create_symlink(tmp_.path() / "elsewhere.conf", staged("app.conf"));
   fs::create_directories(staged("real"));
   fs::create_directory_symlink(staged("real"), staged("QVXServer"));
-  spit(staged("real/b.conf"), "b=2\n");
-  spit(prod("app.conf"), "a=1\n");
-  spit(prod("QVXServer/b.conf"), "b=1\n");
+  put_file(staged("real/b.conf"), "b=2\n");
+  put_file(prod("app.conf"), "a=1\n");
+  put_file(prod("QVXServer/b.conf"), "b=1\n");
 
   log::Capture cap;
   ASSERT_TRUE(merge());
@@ -197,12 +175,12 @@ TEST_F(MergeTree, LinksInStagingAreSkippedSilently) {
 }
 
 TEST_F(MergeTree, DryRunChangesNothingAndSaysWhatItWouldDo) {
-  spit(staged("app.conf"), "a=2\nb=1\n");
-  spit(staged("new.conf"), "n=1\n");
-  spit(staged("app.xml"), "<x/>");
-  spit(staged("NewProduct/a.conf"), "a=1\n");
-  spit(staged("QVXServer/env/9/a.conf"), "a=1\n");
-  spit(prod("app.conf"), "a=1\na=3\n");
+  put_file(staged("app.conf"), "a=2\nb=1\n");
+  put_file(staged("new.conf"), "n=1\n");
+  put_file(staged("app.xml"), "<x/>");
+  put_file(staged("NewProduct/a.conf"), "a=1\n");
+  put_file(staged("QVXServer/env/9/a.conf"), "a=1\n");
+  put_file(prod("app.conf"), "a=1\na=3\n");
   fs::create_directories(prod("QVXServer"));
   const auto prod_before = tree(prod(""));
 
@@ -227,8 +205,8 @@ TEST_F(MergeTree, DryRunChangesNothingAndSaysWhatItWouldDo) {
 
 TEST_F(MergeTree, RewriteKeepsModeAndOwner) {
   if (::geteuid() != 0) GTEST_SKIP() << "changing a file's owner needs root";
-  spit(staged("QVXServer/conf/app.conf"), "a=2\n");
-  spit(prod("QVXServer/conf/app.conf"), "a=1\n", 0604);
+  put_file(staged("QVXServer/conf/app.conf"), "a=2\n");
+  put_file(prod("QVXServer/conf/app.conf"), "a=1\n", 0604);
   ASSERT_EQ(::chown(prod("QVXServer/conf/app.conf").c_str(), 4321, 8765), 0);
   ASSERT_TRUE(merge());
   struct stat st;
@@ -240,14 +218,14 @@ TEST_F(MergeTree, RewriteKeepsModeAndOwner) {
 }
 
 TEST_F(MergeTree, SnapshotHoldsThePreMergeCopyOfEveryRewrittenFile) {
-  spit(staged("app.conf"), "a=2\n");
-  spit(staged("QVXServer/env/1.0/qvx.properties"), "v=2\n");
-  spit(staged("QVXServer/same.conf"), "s=1\n");
-  spit(staged("QVXServer/comments.conf"), "# nothing to set\n");
-  spit(prod("app.conf"), "a=1\n", 0600);
-  spit(prod("QVXServer/env/1.0/qvx.properties"), "v=1\n");
-  spit(prod("QVXServer/same.conf"), "s=1\n");
-  spit(prod("QVXServer/comments.conf"), "c=1\n");
+  put_file(staged("app.conf"), "a=2\n");
+  put_file(staged("QVXServer/env/1.0/qvx.properties"), "v=2\n");
+  put_file(staged("QVXServer/same.conf"), "s=1\n");
+  put_file(staged("QVXServer/comments.conf"), "# nothing to set\n");
+  put_file(prod("app.conf"), "a=1\n", 0600);
+  put_file(prod("QVXServer/env/1.0/qvx.properties"), "v=1\n");
+  put_file(prod("QVXServer/same.conf"), "s=1\n");
+  put_file(prod("QVXServer/comments.conf"), "c=1\n");
 
   // No backup stage ran: the merge names the snapshot itself.
   ASSERT_FALSE(dirs_.snapshot);
@@ -273,19 +251,19 @@ TEST_F(MergeTree, SnapshotHoldsThePreMergeCopyOfEveryRewrittenFile) {
 
 TEST_F(MergeTree, ACopyTheBackupStageMadeIsKept) {
   dirs_.snapshot.emplace("20240102_030405");
-  spit(backup() / "20240102_030405/app.conf", "from stage 1\n");
-  spit(staged("app.conf"), "a=2\n");
-  spit(staged("b.conf"), "b=2\n");
-  spit(prod("app.conf"), "a=1\n");
-  spit(prod("b.conf"), "b=1\n");
+  put_file(backup() / "20240102_030405/app.conf", "from stage 1\n");
+  put_file(staged("app.conf"), "a=2\n");
+  put_file(staged("b.conf"), "b=2\n");
+  put_file(prod("app.conf"), "a=1\n");
+  put_file(prod("b.conf"), "b=1\n");
   ASSERT_TRUE(merge());
   EXPECT_EQ(read_file(backup() / "20240102_030405/app.conf"), "from stage 1\n");
   EXPECT_EQ(read_file(backup() / "20240102_030405/b.conf"), "b=1\n");
 }
 
 TEST_F(MergeTree, AProductionLinkIsFollowedWithinProduction) {
-  spit(staged("app.conf"), "a=2\n");
-  spit(prod("shared/real.conf"), "a=1\n");
+  put_file(staged("app.conf"), "a=2\n");
+  put_file(prod("shared/real.conf"), "a=1\n");
   fs::create_symlink("shared/real.conf", prod("app.conf"));
   ASSERT_TRUE(merge());
   EXPECT_TRUE(fs::is_symlink(prod("app.conf")));
@@ -296,8 +274,8 @@ TEST_F(MergeTree, AProductionLinkIsFollowedWithinProduction) {
 }
 
 TEST_F(MergeTree, TargetsOutsideProductionAreRefused) {
-  spit(tmp_.path() / "outside/app.conf", "a=1\n");
-  spit(tmp_.path() / "outside/conf/b.conf", "b=1\n");
+  put_file(tmp_.path() / "outside/app.conf", "a=1\n");
+  put_file(tmp_.path() / "outside/conf/b.conf", "b=1\n");
   struct Case {
     const char* name;
     std::string staged_rel;
@@ -318,10 +296,10 @@ TEST_F(MergeTree, TargetsOutsideProductionAreRefused) {
       fs::remove_all(sub_);
       // Emptied, not removed: the production handle stays on this folder.
       for (const auto& e : fs::directory_iterator(prod(""))) fs::remove_all(e.path());
-      spit(staged(c.staged_rel), "a=2\n");
+      put_file(staged(c.staged_rel), "a=2\n");
       fs::create_directories(prod(c.link_rel).parent_path());
       fs::create_symlink(c.link_to, prod(c.link_rel));
-      spit(prod("QVXServer/lib/c.conf"), "a=1\n");
+      put_file(prod("QVXServer/lib/c.conf"), "a=1\n");
       ops_.clear();
       auto r = merge(dry_run);
       ASSERT_FALSE(r) << c.name;
@@ -350,11 +328,11 @@ TEST_F(MergeTree, FailuresEndTheWalkWithTheirMessage) {
   };
   for (const Case& c : cases) {
     fs::remove_all(prod("app.conf"));
-    spit(staged("app.conf"), c.source);
+    put_file(staged("app.conf"), c.source);
     if (c.target.empty()) {
       fs::create_directory(prod("app.conf"));
     } else {
-      spit(prod("app.conf"), c.target);
+      put_file(prod("app.conf"), c.target);
     }
     ops_.clear();
     auto r = merge();
@@ -367,8 +345,8 @@ TEST_F(MergeTree, FailuresEndTheWalkWithTheirMessage) {
 
 TEST_F(MergeTree, UndoAfterAFailureHalfwayLeavesProductionAsItWas) {
   const std::vector<std::string> names = {"a.conf", "b.properties", "c.conf", "d.conf", "e.conf"};
-  for (const auto& n : names) spit(staged(n), "k=2\nextra=1\n");
-  spit(staged("QVXServer/conf/deep.conf"), "k=2\n");
+  for (const auto& n : names) put_file(staged(n), "k=2\nextra=1\n");
+  put_file(staged("QVXServer/conf/deep.conf"), "k=2\n");
   // Entries are taken in the listing's order: the first key=value file
   // listed is new to production, the last has a target that cannot be
   // read as text, the folder and the rest merge before it.
@@ -388,12 +366,12 @@ TEST_F(MergeTree, UndoAfterAFailureHalfwayLeavesProductionAsItWas) {
     }
     return false;
   }();
-  for (std::size_t i = 1; i + 1 < order.size(); ++i) spit(prod(order[i]), "k=1\n# note\nk=0\n", 0640);
+  for (std::size_t i = 1; i + 1 < order.size(); ++i) put_file(prod(order[i]), "k=1\n# note\nk=0\n", 0640);
   if (::geteuid() == 0) {
     ASSERT_EQ(::chown(prod(order[1]).c_str(), 1111, 2222), 0);
   }
-  spit(prod(broken), "k=\xff\n", 0600);
-  spit(prod("QVXServer/conf/deep.conf"), "k=1\n", 0604);
+  put_file(prod(broken), "k=\xff\n", 0600);
+  put_file(prod("QVXServer/conf/deep.conf"), "k=1\n", 0604);
   const auto before = tree(prod(""));
 
   log::Capture cap;
@@ -416,10 +394,10 @@ TEST_F(MergeTree, UndoAfterAFailureHalfwayLeavesProductionAsItWas) {
 }
 
 TEST_F(MergeTree, UndoKeepsGoingPastAFileItCannotRestore) {
-  spit(staged("a.conf"), "k=2\n");
-  spit(staged("b.conf"), "k=2\n");
-  spit(prod("a.conf"), "k=1\n");
-  spit(prod("b.conf"), "k=1\n");
+  put_file(staged("a.conf"), "k=2\n");
+  put_file(staged("b.conf"), "k=2\n");
+  put_file(prod("a.conf"), "k=1\n");
+  put_file(prod("b.conf"), "k=1\n");
   ASSERT_TRUE(merge());
   // One copy cannot be put back: a folder stands where it would go.
   fs::remove(prod("a.conf"));

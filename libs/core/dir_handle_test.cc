@@ -23,46 +23,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing_support::mode_of;
+using testing_support::put_file;
 using testing_support::read_file;
-
-void spit(const fs::path& p, std::string_view content, mode_t mode = 0644) {
-  testing_support::write_file(p, content);
-  ::chmod(p.c_str(), mode);
-}
-
-mode_t mode_of(const fs::path& p) {
-  struct stat st;
-  EXPECT_EQ(::lstat(p.c_str(), &st), 0) << p;
-  return st.st_mode;
-}
+using testing_support::tree_listing;
 
 std::string random_bytes(std::size_t n) {
   std::mt19937 gen(12345);
   std::string s(n, '\0');
   for (auto& c : s) c = static_cast<char>(gen());
   return s;
-}
-
-// Every entry below `root` (links not followed) except the subtree `skip`:
-// its kind, permission bits and content or link target.
-std::map<std::string, std::string> snapshot(const fs::path& root, const fs::path& skip) {
-  std::map<std::string, std::string> out;
-  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
-       ++it) {
-    const fs::path& p = it->path();
-    if (p == skip) {
-      it.disable_recursion_pending();
-      continue;
-    }
-    std::string desc = fmt::format("{:o} ", mode_of(p));
-    if (it->is_symlink()) {
-      desc += "-> " + fs::read_symlink(p).string();
-    } else if (it->is_regular_file()) {
-      desc += read_file(p);
-    }
-    out[fs::relative(p, root).string()] = desc;
-  }
-  return out;
 }
 
 class UmaskGuard {
@@ -89,9 +59,9 @@ class DirTest : public ::testing::Test {
     fs::remove_all(outside(), ec);
     fs::create_directories(inside() / "a");
     fs::create_directories(outside() / "sub");
-    spit(outside() / "secret", "secret\n", 0644);
-    spit(outside() / "sub" / "deep", "deep\n", 0600);
-    spit(inside() / "plain", "plain content\n", 0644);
+    put_file(outside() / "secret", "secret\n", 0644);
+    put_file(outside() / "sub" / "deep", "deep\n", 0600);
+    put_file(inside() / "plain", "plain content\n", 0644);
     fs::create_directory_symlink(outside(), inside() / "dirlink");
     fs::create_directory_symlink("../outside", inside() / "uplink");
     fs::create_symlink(outside() / "secret", inside() / "abs_file");
@@ -105,7 +75,7 @@ class DirTest : public ::testing::Test {
   fs::path inside() const { return root_ / "inside"; }
   fs::path outside() const { return root_ / "outside"; }
   // Everything that is not the directory under test.
-  std::map<std::string, std::string> around() const { return snapshot(root_, inside()); }
+  std::map<std::string, std::string> around() const { return tree_listing(root_, {.skip = inside()}); }
 
   testing_support::TempDir tmp_{"dir_handle_test"};
   const fs::path root_ = tmp_.path();
@@ -240,7 +210,7 @@ TEST_F(DirTest, FinalLinksToOutsideAreRefusedOrActedOnAsLinks) {
 
 TEST_F(DirTest, LinksThatStayInsideAreFollowed) {
   fs::create_directory(inside() / "a" / "b");
-  spit(inside() / "a" / "b" / "file", "hello");
+  put_file(inside() / "a" / "b" / "file", "hello");
   fs::create_symlink("a/b/file", inside() / "l1");
   fs::create_symlink("../plain", inside() / "a" / "l2");
   fs::create_directory_symlink("a/b", inside() / "dl");
@@ -303,7 +273,7 @@ TEST_F(DirTest, CopyKeepsContentAndExactPermissionBits) {
   };
   const std::vector<Src> sources = {
       {"f0750", 0750, "#!/bin/sh\n"}, {"f0604", 0604, ""}, {"f4711", 04711, "x"}, {"big", 0640, big}};
-  for (const auto& s : sources) spit(inside() / s.name, s.content, s.mode);
+  for (const auto& s : sources) put_file(inside() / s.name, s.content, s.mode);
 
   for (const auto& target : targets) {
     auto dst = Dir::open(target);
@@ -314,14 +284,14 @@ TEST_F(DirTest, CopyKeepsContentAndExactPermissionBits) {
       auto r = dir_.copy_file(s.name, *dst, fmt::format("sub/{}", s.name));
       ASSERT_TRUE(r) << r.error();
       fs::path out = target / "sub" / s.name;
-      EXPECT_EQ(mode_of(out) & 07777, s.mode);
+      EXPECT_EQ(mode_of(out), s.mode);
       EXPECT_TRUE(read_file(out) == s.content) << "content differs, size " << fs::file_size(out);
     }
   }
 }
 
 TEST_F(DirTest, CopyReplacesWhatIsAtTheTarget) {
-  spit(inside() / "long", std::string(10000, 'L'));
+  put_file(inside() / "long", std::string(10000, 'L'));
   fs::create_symlink("nowhere", inside() / "dangling");
   const auto before = around();
 
@@ -354,7 +324,7 @@ TEST_F(DirTest, CopyRefusesWhatIsNotARegularFile) {
 
 TEST_F(DirTest, RenameMovesBetweenHandles) {
   fs::create_directories(root_ / "other" / "sub");
-  spit(root_ / "other" / "sub" / "old", "old");
+  put_file(root_ / "other" / "sub" / "old", "old");
   auto other = Dir::open(root_ / "other");
   ASSERT_TRUE(other) << other.error();
 
@@ -372,8 +342,8 @@ TEST_F(DirTest, RenameMovesBetweenHandles) {
 TEST_F(DirTest, RemoveAllNeverFollowsLinks) {
   const fs::path t = inside() / "tree";
   fs::create_directories(t / "d1" / "d2" / "d3");
-  spit(t / "f", "f");
-  spit(t / "d1" / "d2" / "d3" / "g", "g", 0);
+  put_file(t / "f", "f");
+  put_file(t / "d1" / "d2" / "d3" / "g", "g", 0);
   fs::create_directory_symlink(outside(), t / "d1" / "to_outside");
   fs::create_directory_symlink("../../../outside", t / "d1" / "d2" / "up_outside");
   fs::create_symlink(outside() / "secret", t / "d1" / "d2" / "d3" / "to_secret");
@@ -397,7 +367,7 @@ TEST_F(DirTest, RemoveAllNeverFollowsLinks) {
   EXPECT_TRUE(fs::is_empty(inside()));
   EXPECT_EQ(around(), before);
   // And again, with the handle used before.
-  spit(inside() / "later", "later");
+  put_file(inside() / "later", "later");
   ASSERT_TRUE(dir_.remove_all(""));
   EXPECT_TRUE(fs::is_empty(inside()));
 }
@@ -424,10 +394,10 @@ TEST_F(DirTest, WriteFileAtomicReplacesInOneStep) {
   UmaskGuard mask(027);
   ASSERT_TRUE(dir_.write_file_atomic("plain", "new content"));
   EXPECT_EQ(read_file(inside() / "plain"), "new content");
-  EXPECT_EQ(mode_of(inside() / "plain") & 07777, 0640u);
+  EXPECT_EQ(mode_of(inside() / "plain"), 0640u);
   ASSERT_TRUE(dir_.write_file_atomic("a/fresh", "", 0600));
   EXPECT_EQ(read_file(inside() / "a" / "fresh"), "");
-  EXPECT_EQ(mode_of(inside() / "a" / "fresh") & 07777, 0600u);
+  EXPECT_EQ(mode_of(inside() / "a" / "fresh"), 0600u);
   // A leaf long enough that a naive temporary name would be too long.
   const std::string long_name(250, 'n');
   ASSERT_TRUE(dir_.write_file_atomic(long_name, "long")) << dir_.write_file_atomic(long_name, "").error();
@@ -444,8 +414,8 @@ TEST_F(DirTest, WriteFileAtomicReplacesInOneStep) {
 
 TEST_F(DirTest, WriteFileAtomicLeavesTheOldFileWholeOnFailure) {
   fs::create_directory(inside() / "adir");
-  spit(inside() / "adir" / "keep", "keep");
-  const auto inside_before = snapshot(inside(), {});
+  put_file(inside() / "adir" / "keep", "keep");
+  const auto inside_before = tree_listing(inside());
 
   EXPECT_EQ(dir_.write_file_atomic("nodir/x", "data").error(), io_error_text(ENOENT));
   EXPECT_EQ(dir_.write_file_atomic("adir", "data").error(), io_error_text(EISDIR));
@@ -463,16 +433,16 @@ TEST_F(DirTest, WriteFileAtomicLeavesTheOldFileWholeOnFailure) {
   std::signal(SIGXFSZ, old_handler);
   EXPECT_EQ(err_of(r), io_error_text(EFBIG));
 
-  EXPECT_EQ(snapshot(inside(), {}), inside_before);  // also: no temporary file left
+  EXPECT_EQ(tree_listing(inside()), inside_before);  // also: no temporary file left
 }
 
 TEST_F(DirTest, CreateDirsMakesMissingParentsOnly) {
   UmaskGuard mask(022);
   ASSERT_TRUE(dir_.create_dirs("n1/n2/n3", 0750));
   EXPECT_TRUE(fs::is_directory(inside() / "n1" / "n2" / "n3"));
-  EXPECT_EQ(mode_of(inside() / "n1" / "n2" / "n3") & 07777, 0750u);
-  EXPECT_EQ(mode_of(inside() / "n1") & 07777, 0750u);
-  spit(inside() / "n1" / "n2" / "n3" / "f", "f");
+  EXPECT_EQ(mode_of(inside() / "n1" / "n2" / "n3"), 0750u);
+  EXPECT_EQ(mode_of(inside() / "n1"), 0750u);
+  put_file(inside() / "n1" / "n2" / "n3" / "f", "f");
   for (const char* existing : {"n1/n2/n3", "n1", "a", "", "n1//n2/", "n1/n2/../n2"}) {
     EXPECT_TRUE(dir_.create_dirs(existing)) << existing;
   }
@@ -488,7 +458,7 @@ TEST_F(DirTest, CreateDirsMakesMissingParentsOnly) {
 
 TEST_F(DirTest, ListReportsEntryTypesWithoutFollowing) {
   fs::create_directory(inside() / "a" / "sub");
-  spit(inside() / "a" / "file", "");
+  put_file(inside() / "a" / "file", "");
   fs::create_symlink("file", inside() / "a" / "to_file");
   fs::create_directory_symlink("sub", inside() / "a" / "to_dir");
   fs::create_symlink("nothing", inside() / "a" / "dangling");
@@ -546,7 +516,7 @@ TEST_F(DirTest, OpenFileCreatesWithUmaskAndOpensDirectories) {
   UmaskGuard mask(022);
   auto fd = dir_.open_file("a/made", O_WRONLY | O_CREAT | O_EXCL, 0666);
   ASSERT_TRUE(fd) << fd.error();
-  EXPECT_EQ(mode_of(inside() / "a" / "made") & 07777, 0644u);
+  EXPECT_EQ(mode_of(inside() / "a" / "made"), 0644u);
   EXPECT_TRUE(::fcntl(fd->get(), F_GETFD) & FD_CLOEXEC);
   EXPECT_EQ(dir_.open_file("a/made", O_WRONLY | O_CREAT | O_EXCL).error(), io_error_text(EEXIST));
   EXPECT_EQ(dir_.open_file("missing", O_RDONLY).error(), io_error_text(ENOENT));

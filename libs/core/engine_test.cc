@@ -19,6 +19,7 @@ using K = StageStatus::Kind;
 constexpr const char* kPackageContent = "abc";
 constexpr const char* kPackageDigest = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
 
+using testing_support::make_tar_gz;
 using testing_support::read_file;
 using testing_support::write_file;
 
@@ -464,8 +465,7 @@ TEST_F(EngineTest, DefaultBodiesRollBackWhenTheMigrationFails) {
   write_file(pkg / "QVXServer/lib/a.jar", "new");
   write_file(pkg / "QVXServer/lib/b.jar", "added");
   write_file(pkg / "QVXServer/cfg/x.properties", "k=2\n");
-  const std::string tar = "tar -czf '" + config_.package_path.string() + "' -C '" + pkg.string() + "' QVXServer";
-  ASSERT_EQ(std::system(tar.c_str()), 0);
+  make_tar_gz(config_.package_path, pkg, {"QVXServer"});
   config_.db_url = "postgres://u:p@127.0.0.1:1/d";  // nothing listens on port 1
   config_.migration_sql = "select 1;";
 

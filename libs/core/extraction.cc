@@ -25,6 +25,7 @@
 #include "core/archive_kind.h"
 #include "core/io_error.h"
 #include "core/gzip_feed.h"
+#include "core/timestamp.h"
 #include "core/zip_names.h"
 #include "log/log.h"
 #include "log/utf8.h"
@@ -65,15 +66,6 @@ class Utf8Locale {
   locale_t loc_;
   locale_t old_ = LC_GLOBAL_LOCALE;
 };
-
-std::string local_stamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm lt{};
-  ::localtime_r(&now, &lt);
-  char buf[32];
-  std::size_t n = std::strftime(buf, sizeof buf, "%Y%m%d_%H%M%S", &lt);
-  return std::string(buf, n);
-}
 
 // The process's file-creation mask, read without changing it (umask(2) can
 // only be read by setting it, which would race with other threads).
@@ -440,7 +432,7 @@ std::expected<fs::path, std::string> extract_package(const UpdaterConfig& config
 
 std::expected<fs::path, std::string> extract_package(const UpdaterConfig& config, OperationalDirs& dirs,
                                                      GzipDecoder decoder) {
-  const std::string stamp = local_stamp();
+  const std::string stamp = local_time_folder_name();
   const fs::path subfolder = config.staging_dir / stamp;
   log::info(kTarget, "decompressing package", {{"staging", log::path(subfolder)}});
   if (config.dry_run) log::info(kTarget, "[dry-run] archive headers inspected");

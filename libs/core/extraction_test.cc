@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <ctime>
 #include <map>
 #include <regex>
@@ -21,7 +20,11 @@ namespace qvx {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::make_tar_gz;
+using testing_support::mode_of;
+using testing_support::put_file;
 using testing_support::read_file;
+using testing_support::run_shell;
 using testing_support::TempDir;
 using testing_support::write_file;
 
@@ -37,12 +40,6 @@ struct FileState {
 
 std::ostream& operator<<(std::ostream& os, const FileState& s) {
   return os << s.type << " " << std::oct << s.mode << std::dec << " " << s.size << " " << s.link;
-}
-
-mode_t perms_of(const fs::path& p) {
-  struct stat st {};
-  EXPECT_EQ(::lstat(p.c_str(), &st), 0) << p;
-  return st.st_mode & 07777;
 }
 
 // Builds packages with real tools in a temporary tree laid out like an
@@ -70,10 +67,8 @@ class ExtractionTest : public ::testing::Test {
   void python(const std::string& script, const fs::path& out) {
     fs::path file = tmp_.path() / "make.py";
     write_file(file, script);
-    shell(fmt::format("python3 '{}' '{}' '{}'", file.string(), out.string(), outside_.string()));
+    run_shell(fmt::format("python3 '{}' '{}' '{}'", file.string(), out.string(), outside_.string()));
   }
-
-  void shell(const std::string& cmd) { ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd; }
 
   // Every entry of the temporary tree except what lies inside the staging root.
   std::map<std::string, FileState> outside_listing() const {
@@ -190,12 +185,12 @@ TEST_P(TarExtraction, UnpacksFilesAndDirectoriesAndSkipsEverythingElse) {
   EXPECT_EQ(st.st_mtime, 1400000000);
   EXPECT_EQ(st.st_atime, 1400000000);
   EXPECT_EQ(read_file(s / "QVXServer/bin/run.sh"), "#!/bin/sh\n");
-  EXPECT_EQ(perms_of(s / "QVXServer/bin/run.sh"), 0755);
+  EXPECT_EQ(mode_of(s / "QVXServer/bin/run.sh"), 0755);
   // A later entry replaces the earlier file, with its own mode.
   EXPECT_EQ(read_file(s / "QVXServer/conf/app.conf"), "key=value\n");
-  EXPECT_EQ(perms_of(s / "QVXServer/conf/app.conf"), 0640);
+  EXPECT_EQ(mode_of(s / "QVXServer/conf/app.conf"), 0640);
   // The entry's bits exactly, not as the mask (022 here) would leave them.
-  EXPECT_EQ(perms_of(s / "QVXServer/lib/wide.bin"), 0777);
+  EXPECT_EQ(mode_of(s / "QVXServer/lib/wide.bin"), 0777);
 
   std::string big = read_file(s / "QVXServer/deep/deep/deep/deep/deep/deep/deep/deep/deep/deep/deep/deep/deep/deep/"
                                   "deep/deep/deep/deep/deep/deep/deep/deep/deep/deep/deep/deep/deep/deep/deep/deep/big.bin");
@@ -227,22 +222,21 @@ INSTANTIATE_TEST_SUITE_P(Decoders, TarExtraction, ::testing::Values(GzipDecoder:
 
 TEST_F(ExtractionTest, DryRunUnpacksAGnuTarPackageWithExecuteBits) {
   const fs::path src = tmp_.path() / "src";
-  write_file(src / "QVXAgent/bin/agent", "#!/bin/sh\necho hi\n");
-  ::chmod((src / "QVXAgent/bin/agent").c_str(), 0755);
+  put_file(src / "QVXAgent/bin/agent", "#!/bin/sh\necho hi\n", 0755);
   write_file(src / "QVXAgent/agent.properties", "a=b\n");
   write_file(src / "release.md", "notes\n");
   // Longer than a ustar name field: GNU tar writes a long-name record first.
   const std::string long_rel = "QVXAgent/" + std::string(120, 'n') + "/lib/agent-1.2.jar";
   write_file(src / long_rel, "jar");
   const fs::path package = pkg("real.tgz");
-  shell(fmt::format("tar -czf '{}' -C '{}' .", package.string(), src.string()));
+  make_tar_gz(package, src, {"."});
 
   log::Capture cap;
   auto r = extract(package, kDefaultGzipDecoder, /*dry_run=*/true);
   ASSERT_TRUE(r) << r.error();
   EXPECT_TRUE(cap->find("[dry-run] archive headers inspected"));
   EXPECT_EQ(read_file(*r / "QVXAgent/bin/agent"), "#!/bin/sh\necho hi\n");
-  EXPECT_EQ(perms_of(*r / "QVXAgent/bin/agent"), 0755);
+  EXPECT_EQ(mode_of(*r / "QVXAgent/bin/agent"), 0755);
   EXPECT_EQ(read_file(*r / "QVXAgent/agent.properties"), "a=b\n");
   EXPECT_EQ(read_file(*r / "release.md"), "notes\n");
   EXPECT_EQ(read_file(*r / long_rel), "jar");
@@ -329,7 +323,7 @@ TEST_F(ExtractionTest, ZipNamesInUnixAndWindowsFormLandInsideTheSubfolder) {
   }
   EXPECT_TRUE(fs::is_directory(fs::symlink_status(s / "winDir")));
   // Archive bits are not applied: 0666 under the mask.
-  EXPECT_EQ(perms_of(s / "QVXServer/run.sh"), 0644);
+  EXPECT_EQ(mode_of(s / "QVXServer/run.sh"), 0644);
   std::string big = read_file(s / "QVXServer/big.bin");
   ASSERT_EQ(big.size(), 100000u);
   for (std::size_t i = 0; i < big.size(); i += 997) EXPECT_EQ(static_cast<unsigned char>(big[i]), (i * 7919) % 251);
@@ -345,14 +339,13 @@ TEST_F(ExtractionTest, ZipNamesInUnixAndWindowsFormLandInsideTheSubfolder) {
 
 TEST_F(ExtractionTest, InfoZipPackageDropsExecuteBits) {
   const fs::path src = tmp_.path() / "src";
-  write_file(src / "ZPHServer/bin/start", "#!/bin/sh\n");
-  ::chmod((src / "ZPHServer/bin/start").c_str(), 0755);
+  put_file(src / "ZPHServer/bin/start", "#!/bin/sh\n", 0755);
   const fs::path package = pkg("real.Zip");
-  shell(fmt::format("cd '{}' && zip -qr '{}' ZPHServer", src.string(), package.string()));
+  run_shell(fmt::format("cd '{}' && zip -qr '{}' ZPHServer", src.string(), package.string()));
   auto r = extract(package);
   ASSERT_TRUE(r) << r.error();
   EXPECT_EQ(read_file(*r / "ZPHServer/bin/start"), "#!/bin/sh\n");
-  EXPECT_EQ(perms_of(*r / "ZPHServer/bin/start"), 0644);
+  EXPECT_EQ(mode_of(*r / "ZPHServer/bin/start"), 0644);
 }
 
 // Each package fails the stage with the given text (empty: any non-empty
@@ -375,7 +368,7 @@ TEST_P(ExtractionFailure, FailsWithItsText) {
   fs::create_directories(scratch);
   write_file(scratch / "f.txt", "hello world\n");
   if (!c.make.empty()) {
-    shell(fmt::format(fmt::runtime(c.make), fmt::arg("p", package.string()), fmt::arg("t", scratch.string())));
+    run_shell(fmt::format(fmt::runtime(c.make), fmt::arg("p", package.string()), fmt::arg("t", scratch.string())));
   }
   for (GzipDecoder d : {GzipDecoder::Libarchive, GzipDecoder::Isal}) {
     auto r = extract(package, d);

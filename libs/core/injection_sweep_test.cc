@@ -7,11 +7,9 @@
 
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include <fmt/format.h>
@@ -29,9 +27,10 @@ namespace qvx {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::make_tar_gz;
+using testing_support::put_file;
 using testing_support::read_file;
 using testing_support::TempDir;
-using testing_support::write_file;
 
 // ---------------------------------------------------------------------------
 // The switch itself.
@@ -194,11 +193,6 @@ std::string differences(const Tree& want, const Tree& got) {
   return out;
 }
 
-void put(const fs::path& p, std::string_view content, mode_t mode = 0644) {
-  write_file(p, content);
-  fs::permissions(p, static_cast<fs::perms>(mode));
-}
-
 // An installation with a versioned server and a plain agent, and a package
 // that touches every kind of file in it.
 struct Installation {
@@ -207,33 +201,31 @@ struct Installation {
   UpdaterConfig config;
 
   Installation() {
-    put(prod / "app.conf", "port=8080\nname=prod\n");
-    put(prod / "QVXServer/bin/run.sh", "#!/bin/sh\necho server 5.1\n", 0755);
-    put(prod / "QVXServer/lib/lib-1.2.jar", "jar 1.2");
-    put(prod / "QVXServer/lib/util.jar", "util", 0600);
-    put(prod / "QVXServer/cfg/server.properties", "a=1\nb=2\n", 0640);
-    put(prod / "QVXServer/env/current.version", "current=5.1.0\n");
-    put(prod / "QVXServer/env/5.1.0/bin/server", "server 5.1.0", 0755);
-    put(prod / "QVXServer/env/5.1.0/lib/core-2.0.jar", "core 2.0");
-    put(prod / "QVXAgent/bin/run.sh", "#!/bin/sh\necho agent 1\n", 0750);
-    put(prod / "QVXAgent/agent.properties", "x=1\n");
+    put_file(prod / "app.conf", "port=8080\nname=prod\n");
+    put_file(prod / "QVXServer/bin/run.sh", "#!/bin/sh\necho server 5.1\n", 0755);
+    put_file(prod / "QVXServer/lib/lib-1.2.jar", "jar 1.2");
+    put_file(prod / "QVXServer/lib/util.jar", "util", 0600);
+    put_file(prod / "QVXServer/cfg/server.properties", "a=1\nb=2\n", 0640);
+    put_file(prod / "QVXServer/env/current.version", "current=5.1.0\n");
+    put_file(prod / "QVXServer/env/5.1.0/bin/server", "server 5.1.0", 0755);
+    put_file(prod / "QVXServer/env/5.1.0/lib/core-2.0.jar", "core 2.0");
+    put_file(prod / "QVXAgent/bin/run.sh", "#!/bin/sh\necho agent 1\n", 0750);
+    put_file(prod / "QVXAgent/agent.properties", "x=1\n");
     fs::create_directories(prod / "QVXAgent/empty");
 
     const fs::path pkg = tmp.path() / "pkg";
-    put(pkg / "app.conf", "port=9090\nextra=1\n");
-    put(pkg / "QVXServer/bin/run.sh", "#!/bin/sh\necho server 5.2\n", 0755);
-    put(pkg / "QVXServer/lib/lib-1.3.jar", "jar 1.3");
-    put(pkg / "QVXServer/cfg/server.properties", "b=3\nc=4\n");
-    put(pkg / "QVXServer/env/5.2.0/bin/server", "server 5.2.0", 0755);
-    put(pkg / "QVXServer/env/5.2.0/lib/core-2.1.jar", "core 2.1");
-    put(pkg / "QVXServer/env/5.2.0/plugins/audit.jar", "audit");
-    put(pkg / "QVXAgent/bin/run.sh", "#!/bin/sh\necho agent 2\n", 0750);
-    put(pkg / "QVXAgent/bin/helper.sh", "#!/bin/sh\necho helper\n", 0755);
-    put(pkg / "QVXAgent/agent.properties", "x=2\ny=3\n");
+    put_file(pkg / "app.conf", "port=9090\nextra=1\n");
+    put_file(pkg / "QVXServer/bin/run.sh", "#!/bin/sh\necho server 5.2\n", 0755);
+    put_file(pkg / "QVXServer/lib/lib-1.3.jar", "jar 1.3");
+    put_file(pkg / "QVXServer/cfg/server.properties", "b=3\nc=4\n");
+    put_file(pkg / "QVXServer/env/5.2.0/bin/server", "server 5.2.0", 0755);
+    put_file(pkg / "QVXServer/env/5.2.0/lib/core-2.1.jar", "core 2.1");
+    put_file(pkg / "QVXServer/env/5.2.0/plugins/audit.jar", "audit");
+    put_file(pkg / "QVXAgent/bin/run.sh", "#!/bin/sh\necho agent 2\n", 0750);
+    put_file(pkg / "QVXAgent/bin/helper.sh", "#!/bin/sh\necho helper\n", 0755);
+    put_file(pkg / "QVXAgent/agent.properties", "x=2\ny=3\n");
     const fs::path archive = tmp.path() / "patch-5.2.0.tar.gz";
-    const std::string cmd = fmt::format("tar -czf '{}' -C '{}' app.conf QVXServer QVXAgent", archive.string(),
-                                        pkg.string());
-    if (std::system(cmd.c_str()) != 0) throw std::runtime_error("tar failed: " + cmd);
+    make_tar_gz(archive, pkg, {"app.conf", "QVXServer", "QVXAgent"});
 
     config.package_path = archive;
     config.production_dir = prod;

@@ -169,4 +169,11 @@ bool is_at_or_below(const fs::path& path, const fs::path& dir) {
   return true;
 }
 
+std::optional<fs::path> relative_below(const fs::path& path, const fs::path& root) {
+  if (!is_at_or_below(path, root)) return std::nullopt;
+  fs::path rel = path.lexically_relative(root);
+  if (rel == ".") rel.clear();
+  return rel;
+}
+
 }  // namespace qvx

@@ -8,6 +8,7 @@
 #include <array>
 #include <expected>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,5 +50,10 @@ bool keep_staging_entry(const std::filesystem::path& path);
 // whole (/srv/application is not below /srv/app). A path is at or below
 // itself; a trailing separator does not count as a component.
 bool is_at_or_below(const std::filesystem::path& path, const std::filesystem::path& dir);
+
+// `path` relative to `root` (lexically), empty for `root` itself; nothing
+// when it does not lie at or below it as is_at_or_below sees it.
+std::optional<std::filesystem::path> relative_below(const std::filesystem::path& path,
+                                                    const std::filesystem::path& root);
 
 }  // namespace qvx

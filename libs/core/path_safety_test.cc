@@ -275,6 +275,14 @@ TEST(IsAtOrBelow, ComparesWholeComponents) {
   }
 }
 
+TEST(RelativeBelow, EmptyForTheRootItselfAndNothingOutsideIt) {
+  EXPECT_EQ(relative_below("/srv/app/lib/a.jar", "/srv/app"), fs::path("lib/a.jar"));
+  EXPECT_EQ(relative_below("/srv/app", "/srv/app"), fs::path());
+  EXPECT_EQ(relative_below("/srv/app/", "/srv/app"), fs::path());
+  EXPECT_EQ(relative_below("/srv/application/a", "/srv/app"), std::nullopt);
+  EXPECT_EQ(relative_below("/srv", "/srv/app"), std::nullopt);
+}
+
 // --- check_regular_file ------------------------------------------------------
 
 TEST_F(PathSafetyTest, RegularFile) {

@@ -4,7 +4,6 @@
 #include <sys/time.h>
 #include <unistd.h>
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/test_support.h"
@@ -18,18 +17,6 @@ namespace fs = std::filesystem;
 using testing_support::read_file;
 using testing_support::TempDir;
 using testing_support::write_file;
-
-// The patcher's events, each as "message name=value ...".
-std::vector<std::string> patcher_events(log::CaptureLayer& cap) {
-  std::vector<std::string> out;
-  for (const auto& ev : cap.events()) {
-    if (ev.target != "prop_patcher") continue;
-    std::string line = ev.message;
-    for (const auto& [name, value] : ev.fields) line += fmt::format(" {}={}", name, value.plain());
-    out.push_back(std::move(line));
-  }
-  return out;
-}
 
 TEST(ParsePropertyEntries, Table) {
   struct Case {
@@ -136,7 +123,7 @@ TEST(PatchPropertiesText, Table) {
     auto got = patch_properties_text(c.target, *entries, c.dry_run);
     ASSERT_TRUE(got) << c.name << ": " << got.error();
     EXPECT_EQ(*got, c.expected) << c.name;
-    EXPECT_EQ(patcher_events(*cap), c.events) << c.name;
+    EXPECT_EQ(testing_support::event_lines(*cap, "prop_patcher"), c.events) << c.name;
   }
 }
 

@@ -33,24 +33,14 @@ constexpr std::array<std::string_view, 13> kExcludedExtensions = {
 
 using Status = std::expected<void, std::string>;
 
-// `path` relative to `root`, empty for `root` itself; nothing when it does
-// not lie at or below it.
-std::optional<fs::path> relative_below(const fs::path& path, const fs::path& root) {
-  if (!is_at_or_below(path, root)) return std::nullopt;
-  fs::path rel = path.lexically_relative(root);
-  if (rel == ".") rel.clear();
-  return rel;
-}
-
 // A staged path relative to the staging root. The driver hands in paths
 // below the canonical root; anything else is looked at once more in its
 // resolved form. Paths elsewhere are refused: the staging handle is the only
 // way this stage touches staged files.
 std::expected<fs::path, std::string> staging_rel(const fs::path& src, const OperationalDirs& dirs) {
-  if (auto rel = relative_below(src, dirs.staging_root)) return *rel;
-  auto resolved = resolve_path(src);
-  if (!resolved) return std::unexpected(resolved.error());
-  if (auto rel = relative_below(*resolved, dirs.staging_root)) return *rel;
+  auto rel = staging_relative(dirs, src);
+  if (!rel) return std::unexpected(rel.error());
+  if (*rel) return **rel;
   return std::unexpected(
       fmt::format("refusing to deploy from {}: it lies outside the staging directory", path_text(src)));
 }

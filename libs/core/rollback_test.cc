@@ -1,7 +1,5 @@
 #include "core/rollback.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -16,17 +14,12 @@ namespace qvx {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::mode_of;
+using testing_support::put_file;
 using testing_support::read_file;
 using testing_support::TempDir;
-using testing_support::write_file;
 
 constexpr const char* kSnap = "20250102_090000";
-
-mode_t mode_of(const fs::path& p) {
-  struct stat st {};
-  EXPECT_EQ(::lstat(p.c_str(), &st), 0) << p;
-  return st.st_mode & 07777;
-}
 
 std::vector<std::string> names_in(const fs::path& dir) {
   std::vector<std::string> out;
@@ -51,11 +44,6 @@ class RollbackTest : public ::testing::Test {
   fs::path prod(const fs::path& rel) const { return prod_ / rel; }
   fs::path snap(const fs::path& rel, const char* name = kSnap) const { return backup_ / name / rel; }
 
-  void put(const fs::path& full, const std::string& content, mode_t mode = 0644) {
-    write_file(full, content);
-    fs::permissions(full, static_cast<fs::perms>(mode));
-  }
-
   std::expected<FileOpList, std::string> rollback(const FileOpList& manifest) {
     return run_rollback(manifest, backup_, dirs_);
   }
@@ -76,9 +64,9 @@ class RollbackTest : public ::testing::Test {
 };
 
 TEST_F(RollbackTest, PurgesNewFilesAndRestoresReplacedOnes) {
-  put(prod("app.conf"), "merged\n");
-  put(prod("QVXAgent/bin/tool.sh"), "new tool\n");
-  put(snap("app.conf"), "before\n", 0600);
+  put_file(prod("app.conf"), "merged\n");
+  put_file(prod("QVXAgent/bin/tool.sh"), "new tool\n");
+  put_file(snap("app.conf"), "before\n", 0600);
   log::Capture cap;
 
   auto result = rollback({replaced(prod("app.conf"), prod("app.conf")), added(prod("QVXAgent/bin/tool.sh"))});
@@ -101,8 +89,8 @@ TEST_F(RollbackTest, PurgesNewFilesAndRestoresReplacedOnes) {
 }
 
 TEST_F(RollbackTest, SupersededReleaseComesBackAndItsSuccessorGoes) {
-  put(prod("QVXServer/lib/lib-1.3.jar"), "1.3");
-  put(snap("QVXServer/lib/lib-1.2.jar"), "1.2", 0640);
+  put_file(prod("QVXServer/lib/lib-1.3.jar"), "1.3");
+  put_file(snap("QVXServer/lib/lib-1.2.jar"), "1.2", 0640);
 
   auto result = rollback({replaced(prod("QVXServer/lib/lib-1.3.jar"), prod("QVXServer/lib/lib-1.2.jar"))});
 
@@ -117,10 +105,10 @@ TEST_F(RollbackTest, SupersededReleaseComesBackAndItsSuccessorGoes) {
 // Two products with a file of one name, both replaced: each gets its own
 // copy back, whatever order the snapshot lists them in.
 TEST_F(RollbackTest, SameNamedFilesComeBackFromTheirOwnPaths) {
-  put(prod("QVXServer/bin/run.sh"), "server new", 0755);
-  put(prod("QVXAgent/bin/run.sh"), "agent new", 0755);
-  put(snap("QVXServer/bin/run.sh"), "server old", 0755);
-  put(snap("QVXAgent/bin/run.sh"), "agent old", 0700);
+  put_file(prod("QVXServer/bin/run.sh"), "server new", 0755);
+  put_file(prod("QVXAgent/bin/run.sh"), "agent new", 0755);
+  put_file(snap("QVXServer/bin/run.sh"), "server old", 0755);
+  put_file(snap("QVXAgent/bin/run.sh"), "agent old", 0700);
 
   auto result = rollback({replaced(prod("QVXAgent/bin/run.sh"), prod("QVXAgent/bin/run.sh")),
                           replaced(prod("QVXServer/bin/run.sh"), prod("QVXServer/bin/run.sh"))});
@@ -136,11 +124,11 @@ TEST_F(RollbackTest, SameNamedFilesComeBackFromTheirOwnPaths) {
 // name. A release whose original cannot come back stays deployed, the
 // rollback says it is incomplete, and the other entries are still undone.
 TEST_F(RollbackTest, WhatCannotBeRestoredIsNotDeleted) {
-  put(prod("QVXAgent/bin/run.sh"), "agent new");
-  put(prod("QVXAgent/lib/lib-1.3.jar"), "1.3");
-  put(prod("QVXAgent/bin/extra"), "extra");
-  put(snap("QVXServer/bin/run.sh"), "server old");
-  put(snap("QVXServer/lib/lib-1.2.jar"), "server 1.2");
+  put_file(prod("QVXAgent/bin/run.sh"), "agent new");
+  put_file(prod("QVXAgent/lib/lib-1.3.jar"), "1.3");
+  put_file(prod("QVXAgent/bin/extra"), "extra");
+  put_file(snap("QVXServer/bin/run.sh"), "server old");
+  put_file(snap("QVXServer/lib/lib-1.2.jar"), "server 1.2");
   log::Capture cap;
 
   auto result = rollback({replaced(prod("QVXAgent/bin/run.sh"), prod("QVXAgent/bin/run.sh")),
@@ -168,9 +156,9 @@ TEST_F(RollbackTest, WhatCannotBeRestoredIsNotDeleted) {
 // directory (one already removed by the stage), and a release in it derived
 // from one that stays in the current version directory.
 TEST_F(RollbackTest, NewVersionFilesGoWhileTheCurrentVersionStays) {
-  put(prod("QVXServer/env/5.1.0/lib/lib-2.0.jar"), "2.0");
-  put(prod("QVXServer/env/5.2.0/bin/run.sh"), "copied");
-  put(prod("QVXServer/env/5.2.0/lib/lib-2.1.jar"), "2.1");
+  put_file(prod("QVXServer/env/5.1.0/lib/lib-2.0.jar"), "2.0");
+  put_file(prod("QVXServer/env/5.2.0/bin/run.sh"), "copied");
+  put_file(prod("QVXServer/env/5.2.0/lib/lib-2.1.jar"), "2.1");
   fs::create_directories(snap("QVXServer/env"));
 
   auto result = rollback({added(prod("QVXServer/env/5.2.0/bin/run.sh")),
@@ -187,7 +175,7 @@ TEST_F(RollbackTest, NewVersionFilesGoWhileTheCurrentVersionStays) {
 // The merge keeps a copy only of a file it rewrites: one it left alone has
 // none and stays as it is, without making the rollback fail.
 TEST_F(RollbackTest, FileInPlaceWithoutCopyStays) {
-  put(prod("app.conf"), "unchanged");
+  put_file(prod("app.conf"), "unchanged");
   fs::create_directories(backup_ / kSnap);
 
   auto result = rollback({replaced(prod("app.conf"), prod("app.conf"))});
@@ -198,11 +186,11 @@ TEST_F(RollbackTest, FileInPlaceWithoutCopyStays) {
 }
 
 TEST_F(RollbackTest, GreatestSnapshotNameWins) {
-  put(prod("app.conf"), "merged");
-  put(snap("app.conf", "20250101_120000"), "older");
-  put(snap("app.conf", "20250102_090000"), "newer");
+  put_file(prod("app.conf"), "merged");
+  put_file(snap("app.conf", "20250101_120000"), "older");
+  put_file(snap("app.conf", "20250102_090000"), "newer");
   // Neither a file nor a link to a directory is a snapshot.
-  put(backup_ / "20991231_000000", "not a snapshot");
+  put_file(backup_ / "20991231_000000", "not a snapshot");
   fs::create_directory_symlink(backup_ / "20250101_120000", backup_ / "20991231_000001");
 
   auto result = rollback({replaced(prod("app.conf"), prod("app.conf"))});
@@ -222,9 +210,9 @@ TEST_F(RollbackTest, WithoutSnapshotOnlyNewFilesArePurged) {
   for (const Case& c : {Case{false, "backup directory has no snapshot subdirectory"},
                         Case{true, "backup directory does not exist"}}) {
     SCOPED_TRACE(c.error);
-    put(prod("app.conf"), "merged");
-    put(prod("QVXAgent/bin/tool.sh"), "new");
-    put(backup_ / "notes", "a file, not a snapshot");
+    put_file(prod("app.conf"), "merged");
+    put_file(prod("QVXAgent/bin/tool.sh"), "new");
+    put_file(backup_ / "notes", "a file, not a snapshot");
     if (c.remove_backup) fs::remove_all(backup_);
 
     auto result = rollback({replaced(prod("app.conf"), prod("app.conf")), added(prod("QVXAgent/bin/tool.sh"))});
@@ -240,11 +228,11 @@ TEST_F(RollbackTest, WithoutSnapshotOnlyNewFilesArePurged) {
 // a restore elsewhere.
 TEST_F(RollbackTest, NeverActsOutsideProduction) {
   const fs::path outside = tmp_.path() / "outside";
-  put(outside / "run.sh", "outside run");
-  put(outside / "agent.conf", "outside conf");
+  put_file(outside / "run.sh", "outside run");
+  put_file(outside / "agent.conf", "outside conf");
   fs::create_directories(prod("QVXAgent"));
   fs::create_directory_symlink(outside, prod("QVXAgent/bin"));
-  put(snap("QVXAgent/bin/agent.conf"), "saved conf");
+  put_file(snap("QVXAgent/bin/agent.conf"), "saved conf");
 
   auto result = rollback({added(prod("QVXAgent/bin/run.sh")),
                           replaced(prod("QVXAgent/bin/agent.conf"), prod("QVXAgent/bin/agent.conf")),
@@ -264,9 +252,9 @@ TEST_F(RollbackTest, InjectedFailureNeverLeavesProductionWithoutTheFile) {
     SCOPED_TRACE(n);
     fs::remove_all(prod_ / "QVXServer");
     fs::remove_all(backup_ / kSnap);
-    put(prod("QVXServer/lib/lib-1.3.jar"), "1.3");
-    put(snap("QVXServer/lib/lib-1.2.jar"), "1.2");
-    put(prod("QVXServer/bin/new.sh"), "new");
+    put_file(prod("QVXServer/lib/lib-1.3.jar"), "1.3");
+    put_file(snap("QVXServer/lib/lib-1.2.jar"), "1.2");
+    put_file(prod("QVXServer/bin/new.sh"), "new");
 
     fault_injection::fail_nth_change(n);
     auto result = rollback({replaced(prod("QVXServer/lib/lib-1.3.jar"), prod("QVXServer/lib/lib-1.2.jar")),
@@ -294,24 +282,24 @@ class PostRollbackCleanupTest : public RollbackTest {};
 
 TEST_F(PostRollbackCleanupTest, SwitchedVersionsGoBackAndOthersStay) {
   // Switched by the run from 1.0 to 1.1.
-  put(prod("QVXServer/env/1.0/bin/run.sh"), "1.0");
-  put(prod("QVXServer/env/1.1/bin/run.sh"), "1.1");
-  put(prod("QVXServer/env/current.version"), "current=1.1\n");
-  put(snap("QVXServer/env/current.version"), "current=1.0\n", 0640);
+  put_file(prod("QVXServer/env/1.0/bin/run.sh"), "1.0");
+  put_file(prod("QVXServer/env/1.1/bin/run.sh"), "1.1");
+  put_file(prod("QVXServer/env/current.version"), "current=1.1\n");
+  put_file(snap("QVXServer/env/current.version"), "current=1.0\n", 0640);
   // Not touched by the package: no snapshot record.
-  put(prod("QVXAgent/env/2.0/agent.jar"), "agent");
-  put(prod("QVXAgent/env/current.version"), "current=2.0\n");
+  put_file(prod("QVXAgent/env/2.0/agent.jar"), "agent");
+  put_file(prod("QVXAgent/env/current.version"), "current=2.0\n");
   // Touched, but still at the snapshot's version.
-  put(prod("QVXTools/env/3.0/tool"), "tool");
-  put(prod("QVXTools/env/current.version"), "current=3.0\n");
-  put(snap("QVXTools/env/current.version"), " current=3.0 \r\n");
+  put_file(prod("QVXTools/env/3.0/tool"), "tool");
+  put_file(prod("QVXTools/env/current.version"), "current=3.0\n");
+  put_file(snap("QVXTools/env/current.version"), " current=3.0 \r\n");
   // A snapshot record that names no version proves nothing.
-  put(prod("QVXWeb/env/4.0/web"), "web");
-  put(prod("QVXWeb/env/4.1/web"), "web");
-  put(prod("QVXWeb/env/current.version"), "current=4.1\n");
-  put(snap("QVXWeb/env/current.version"), "current=\n");
+  put_file(prod("QVXWeb/env/4.0/web"), "web");
+  put_file(prod("QVXWeb/env/4.1/web"), "web");
+  put_file(prod("QVXWeb/env/current.version"), "current=4.1\n");
+  put_file(snap("QVXWeb/env/current.version"), "current=\n");
   // Unversioned.
-  put(prod("QVXPlain/bin/run.sh"), "plain");
+  put_file(prod("QVXPlain/bin/run.sh"), "plain");
   log::Capture cap;
 
   post_rollback_cleanup(prod_, backup_, dirs_);

@@ -1,6 +1,5 @@
 #include "core/versioned_env.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,42 +18,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing_support::mode_of;
+using testing_support::put_file;
 using testing_support::read_file;
 using testing_support::TempDir;
-
-void spit(const fs::path& p, std::string_view content, mode_t mode = 0644) {
-  testing_support::write_file(p, content);
-  ASSERT_EQ(::chmod(p.c_str(), mode), 0) << p;
-}
-
-mode_t mode_of(const fs::path& p) {
-  struct stat st;
-  EXPECT_EQ(::lstat(p.c_str(), &st), 0) << p;
-  return st.st_mode & 07777;
-}
-
-// Every entry below `root`, links not followed: kind, mode and content or
-// link target. Two equal maps are two identical trees.
-std::map<std::string, std::string> tree(const fs::path& root) {
-  std::map<std::string, std::string> out;
-  if (!fs::exists(fs::symlink_status(root))) return out;
-  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
-    struct stat st;
-    EXPECT_EQ(::lstat(it->path().c_str(), &st), 0);
-    std::string desc = fmt::format("{:o} ", st.st_mode);
-    if (it->is_symlink()) {
-      desc += "-> " + fs::read_symlink(it->path()).string();
-    } else if (it->is_regular_file()) {
-      desc += read_file(it->path());
-    }
-    out[it->path().lexically_relative(root).string()] = desc;
-  }
-  return out;
-}
+using testing_support::tree_listing;
 
 // The paths of the non-directories below `root`, in order.
 std::vector<std::string> files(const fs::path& root) {
-  std::map<std::string, std::string> all = tree(root);
+  std::map<std::string, std::string> all = tree_listing(root);
   std::vector<std::string> out;
   for (const auto& [rel, desc] : all) {
     if (!fs::is_directory(fs::symlink_status(root / rel))) out.push_back(rel);
@@ -90,8 +62,8 @@ class VersionedEnv : public ::testing::Test {
   // snapshot as the backup stage would.
   void install(const std::string& version) {
     fs::create_directories(env() / version);
-    spit(record(), "current=" + version + "\n");
-    spit(snapshot_record(), "current=" + version + "\n");
+    put_file(record(), "current=" + version + "\n");
+    put_file(snapshot_record(), "current=" + version + "\n");
   }
 
   std::expected<void, std::string> update(const std::string& current) { return update(current, snapshot_); }
@@ -131,15 +103,15 @@ TEST_F(VersionedEnv, BuildsTheNewVersionBesideTheCurrentOneAndSwitchesTheRecord)
     ops_.clear();
     install(c.current);
     const fs::path cur = env() / c.current;
-    spit(cur / "bin" / "run.sh", "old run\n", 0755);
-    spit(cur / "conf" / "app.conf", "a=1\n", 0640);
-    spit(cur / "lib" / "a.jar", "A");
+    put_file(cur / "bin" / "run.sh", "old run\n", 0755);
+    put_file(cur / "conf" / "app.conf", "a=1\n", 0640);
+    put_file(cur / "lib" / "a.jar", "A");
     fs::create_directory_symlink("bin", cur / "latest");
-    const auto current_before = tree(cur);
+    const auto current_before = tree_listing(cur);
 
-    spit(patch_env() / c.next / "bin" / "run.sh", "new run\n", 0750);
-    spit(patch_env() / c.next / "lib" / "b.jar", "B");
-    spit(patch_env() / "README", "loose files beside the version are ignored");
+    put_file(patch_env() / c.next / "bin" / "run.sh", "new run\n", 0750);
+    put_file(patch_env() / c.next / "lib" / "b.jar", "B");
+    put_file(patch_env() / "README", "loose files beside the version are ignored");
 
     log::Capture cap;
     auto r = update(c.current);
@@ -150,7 +122,7 @@ TEST_F(VersionedEnv, BuildsTheNewVersionBesideTheCurrentOneAndSwitchesTheRecord)
     EXPECT_EQ(read_current_version(dirs_.production, "QVXAgent"), c.next);
     EXPECT_TRUE(temp_records().empty());
     EXPECT_FALSE(fs::exists(env() / "README"));
-    EXPECT_EQ(tree(cur), current_before);
+    EXPECT_EQ(tree_listing(cur), current_before);
 
     EXPECT_EQ(read_file(next / "bin" / "run.sh"), "new run\n");
     EXPECT_EQ(mode_of(next / "bin" / "run.sh"), 0750u);
@@ -197,9 +169,9 @@ TEST_F(VersionedEnv, RefusesAnOlderPackageAndSkipsAnEqualOne) {
     fs::remove_all(sub_ / "QVXAgent");
     ops_.clear();
     install(c.current);
-    spit(env() / c.current / "lib" / "a.jar", "A");
-    spit(patch_env() / c.next / "lib" / "a.jar", "changed");
-    const auto before = tree(env());
+    put_file(env() / c.current / "lib" / "a.jar", "A");
+    put_file(patch_env() / c.next / "lib" / "a.jar", "changed");
+    const auto before = tree_listing(env());
 
     log::Capture cap;
     auto r = update(c.current);
@@ -214,7 +186,7 @@ TEST_F(VersionedEnv, RefusesAnOlderPackageAndSkipsAnEqualOne) {
                                        "downgrade not supported",
                                        c.next, c.current));
     }
-    EXPECT_EQ(tree(env()), before);
+    EXPECT_EQ(tree_listing(env()), before);
     EXPECT_TRUE(ops_.empty());
   }
 }
@@ -229,7 +201,7 @@ TEST_F(VersionedEnv, ThePackageEnvMustHoldExactlyOneVersionDirectory) {
       {"missing", [](const fs::path&) {}, "versioned-env: patch env dir does not exist: {}"},
       {"files and a link only",
        [](const fs::path& p) {
-         spit(p / "2.0", "a file named like a version");
+         put_file(p / "2.0", "a file named like a version");
          fs::create_directories(p.parent_path() / "elsewhere");
          fs::create_directory_symlink("../elsewhere", p / "3.0");
        },
@@ -242,7 +214,7 @@ TEST_F(VersionedEnv, ThePackageEnvMustHoldExactlyOneVersionDirectory) {
        "versioned-env: multiple version directories found under {}"},
   };
   install("1.0");
-  const auto before = tree(env());
+  const auto before = tree_listing(env());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fs::remove_all(sub_ / "QVXAgent");
@@ -252,7 +224,7 @@ TEST_F(VersionedEnv, ThePackageEnvMustHoldExactlyOneVersionDirectory) {
     auto r = update("1.0");
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error(), fmt::format(fmt::runtime(c.error), patch_env().string()));
-    EXPECT_EQ(tree(env()), before);
+    EXPECT_EQ(tree_listing(env()), before);
   }
 }
 
@@ -265,20 +237,20 @@ TEST_F(VersionedEnv, AnExistingTargetVersionIsLeftAloneAndRefused) {
     if (dangling_link) {
       fs::create_directory_symlink("gone", env() / "1.1");
     } else {
-      spit(env() / "1.1" / "keep.txt", "from an earlier attempt");
+      put_file(env() / "1.1" / "keep.txt", "from an earlier attempt");
     }
-    const auto before = tree(env());
+    const auto before = tree_listing(env());
     auto r = update("1.0");
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error(), "versioned-env: target version directory already exists: " + (env() / "1.1").string());
-    EXPECT_EQ(tree(env()), before);
+    EXPECT_EQ(tree_listing(env()), before);
   }
 }
 
 TEST_F(VersionedEnv, AStagedReleaseSupersedesTheOtherReleaseOfItsName) {
   install("1.0");
-  spit(env() / "1.0" / "lib" / "lib-2.0.jar", "two-oh");
-  spit(patch_env() / "1.1" / "lib" / "lib-2.1.jar", "two-one");
+  put_file(env() / "1.0" / "lib" / "lib-2.0.jar", "two-oh");
+  put_file(patch_env() / "1.1" / "lib" / "lib-2.1.jar", "two-one");
 
   auto r = update("1.0");
   ASSERT_TRUE(r) << r.error();
@@ -303,11 +275,11 @@ TEST_F(VersionedEnv, AFailedOverlayRemovesTheNewVersionAndRestoresTheRecord) {
     ops_.clear();
     install("1.0");
     // Distinct from production's, so that a restore is visible.
-    spit(snapshot_record(), "current=1.0\n# snapshot\n");
+    put_file(snapshot_record(), "current=1.0\n# snapshot\n");
     if (snap == Snap::WithoutRecord) fs::remove(snapshot_record());
-    spit(env() / "1.0" / "bin" / "a.sh", "a");
+    put_file(env() / "1.0" / "bin" / "a.sh", "a");
     fs::create_directories(env() / "1.0" / "bin" / "tool");  // in the way of the staged file
-    spit(patch_env() / "1.1" / "bin" / "tool", "tool");
+    put_file(patch_env() / "1.1" / "bin" / "tool", "tool");
 
     log::Capture cap;
     auto r = update("1.0", snap == Snap::NotGiven ? std::optional<fs::path>() : std::optional(snapshot_));
@@ -341,13 +313,13 @@ TEST_F(VersionedEnv, AFailedRecordSwitchCleansUpAndKeepsTheOldRecord) {
     SCOPED_TRACE(c.name);
     fs::remove_all(config_.production_dir / "QVXAgent");
     install("1.0");
-    spit(env() / "1.0" / "a.txt", "a");
-    spit(patch_env() / "1.1" / "b.txt", "b");
+    put_file(env() / "1.0" / "a.txt", "a");
+    put_file(patch_env() / "1.1" / "b.txt", "b");
     if (c.block_temp) {
-      spit(env() / tmp_name / "x", "in the way");
+      put_file(env() / tmp_name / "x", "in the way");
     } else {
       fs::remove(record());
-      spit(record() / "x", "in the way");
+      put_file(record() / "x", "in the way");
     }
 
     log::Capture cap;
@@ -366,8 +338,8 @@ TEST_F(VersionedEnv, AFailedRecordSwitchCleansUpAndKeepsTheOldRecord) {
 }
 
 TEST_F(VersionedEnv, AMissingCurrentVersionDirectoryGivesOnlyThePackageFiles) {
-  spit(record(), "current=1.0\n");
-  spit(patch_env() / "1.1" / "lib" / "x.jar", "x");
+  put_file(record(), "current=1.0\n");
+  put_file(patch_env() / "1.1" / "lib" / "x.jar", "x");
 
   auto r = update("1.0");
   ASSERT_TRUE(r) << r.error();
@@ -377,7 +349,7 @@ TEST_F(VersionedEnv, AMissingCurrentVersionDirectoryGivesOnlyThePackageFiles) {
 
 TEST_F(VersionedEnv, AVersionNameWithABlankIsRecordedAndNoLongerCounts) {
   install("1.0");
-  spit(patch_env() / "2.0 beta" / "a.txt", "a");
+  put_file(patch_env() / "2.0 beta" / "a.txt", "a");
 
   auto r = update("1.0");
   ASSERT_TRUE(r) << r.error();
@@ -388,20 +360,20 @@ TEST_F(VersionedEnv, AVersionNameWithABlankIsRecordedAndNoLongerCounts) {
 
 TEST_F(VersionedEnv, NeverFollowsAPathOutOfItsRoot) {
   const fs::path outside = tmp_.path() / "outside";
-  spit(outside / "lib" / "keep.jar", "outside");
-  spit(outside / "env" / "current.version", "current=1.0\n");
+  put_file(outside / "lib" / "keep.jar", "outside");
+  put_file(outside / "env" / "current.version", "current=1.0\n");
   fs::create_directories(outside / "env" / "1.0");
 
   // A link in the current version is not copied, so the staged file lands
   // in a real directory of the new version, not in its target.
   install("1.0");
   fs::create_directory_symlink(outside / "lib", env() / "1.0" / "lib");
-  spit(patch_env() / "1.1" / "lib" / "keep.jar", "staged");
+  put_file(patch_env() / "1.1" / "lib" / "keep.jar", "staged");
   auto r = update("1.0");
   ASSERT_TRUE(r) << r.error();
   EXPECT_EQ(fs::symlink_status(env() / "1.1" / "lib").type(), fs::file_type::directory);
   EXPECT_EQ(read_file(env() / "1.1" / "lib" / "keep.jar"), "staged");
-  const auto outside_before = tree(outside);
+  const auto outside_before = tree_listing(outside);
   EXPECT_EQ(read_file(outside / "lib" / "keep.jar"), "outside");
 
   // An env folder that is a link out of production.
@@ -411,20 +383,20 @@ TEST_F(VersionedEnv, NeverFollowsAPathOutOfItsRoot) {
   r = update("1.0");
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error(), "QVXAgent/env/1.1: path leads outside its directory");
-  EXPECT_EQ(tree(outside), outside_before);
+  EXPECT_EQ(tree_listing(outside), outside_before);
 
   // A product directory, or a staging folder, that lies elsewhere.
   r = update_versioned_env("QVXAgent", outside, "1.0", sub_, snapshot_, ops_, dirs_);
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error(), "prefix not found");
-  EXPECT_EQ(tree(outside), outside_before);
+  EXPECT_EQ(tree_listing(outside), outside_before);
   const fs::path foreign = tmp_.path() / "foreign";
   fs::create_directories(foreign / "QVXAgent" / "env" / "1.1");
   r = update_versioned_env("QVXAgent", config_.production_dir / "QVXAgent", "1.0", foreign, snapshot_, ops_,
                            dirs_);
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error(), foreign.string() + ": path leads outside its directory");
-  EXPECT_EQ(tree(outside), outside_before);
+  EXPECT_EQ(tree_listing(outside), outside_before);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "core/io_error.h"
+#include "core/path_safety.h"
 #include "log/utf8.h"
 
 namespace qvx {
@@ -77,6 +78,14 @@ std::optional<fs::path> production_relative(const OperationalDirs& dirs, const f
     return rel;
   }
   return std::nullopt;
+}
+
+std::expected<std::optional<fs::path>, std::string> staging_relative(const OperationalDirs& dirs,
+                                                                  const fs::path& path) {
+  if (auto rel = relative_below(path, dirs.staging_root)) return rel;
+  auto resolved = resolve_path(path);
+  if (!resolved) return std::unexpected(resolved.error());
+  return relative_below(*resolved, dirs.staging_root);
 }
 
 std::expected<UniqueFd, std::string> lock_installation(const fs::path& production_dir) {

@@ -33,6 +33,12 @@ struct OperationalDirs {
 std::optional<std::filesystem::path> production_relative(const OperationalDirs& dirs,
                                                          const std::filesystem::path& full);
 
+// The path of `path` relative to the staging root: taken as given when it
+// lies at or below the canonical root, else once its links are resolved;
+// nullopt when it lies outside either way. Fails with resolve_path's text.
+std::expected<std::optional<std::filesystem::path>, std::string> staging_relative(const OperationalDirs& dirs,
+                                                                                  const std::filesystem::path& path);
+
 // Takes the installation's run lock: an exclusive flock on the production
 // directory, held for as long as the returned descriptor stays open. A
 // directory that does not exist yet gives an empty descriptor (lock again
