@@ -14,11 +14,13 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <system_error>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "core/archive_kind.h"
+#include "core/gzip_feed.h"
 #include "core/io_error.h"
 #include "core/timestamp.h"
 #include "core/version_record.h"
@@ -66,10 +68,6 @@ fs::path join(std::span<const std::string_view> comps) {
 // ---------------------------------------------------------------------------
 // tar.gz
 
-struct ArchiveFree {
-  void operator()(struct archive* a) const { archive_read_free(a); }
-};
-
 std::string archive_text(struct archive* a) {
   const char* s = archive_error_string(a);
   if (s != nullptr) return s;
@@ -77,13 +75,9 @@ std::string archive_text(struct archive* a) {
   return err > 0 ? io_error_text(err) : std::string("archive read error");
 }
 
+// The names are read through the same ISA-L decoder as the extraction uses
+// (the tar reader has to pass over every byte of the stream anyway).
 std::expected<std::vector<std::string>, std::string> tar_gz_entries(int fd) {
-  std::unique_ptr<struct archive, ArchiveFree> a(archive_read_new());
-  if (!a) return std::unexpected(io_error_text(ENOMEM));
-  archive_read_support_filter_gzip(a.get());
-  archive_read_support_format_tar(a.get());
-  // An empty tar stream is an archive without entries, not an error.
-  archive_read_support_format_empty(a.get());
   // libarchive would read data without a gzip header as it stands; a
   // package named .tar.gz must really be gzip.
   unsigned char magic[2] = {};
@@ -92,21 +86,37 @@ std::expected<std::vector<std::string>, std::string> tar_gz_entries(int fd) {
   while (n < 0 && errno == EINTR);
   if (n < 0) return std::unexpected(io_error_text(errno));
   if (n != 2 || magic[0] != 0x1f || magic[1] != 0x8b) return std::unexpected("invalid gzip header");
-  if (archive_read_open_fd(a.get(), fd, 64 * 1024) != ARCHIVE_OK)
-    return std::unexpected(archive_text(a.get()));
+
+  auto src = make_gzip_source(GzipDecoder::Isal, fd);
+  std::optional<TarFeed> started;
+  try {
+    started.emplace(*src);
+  } catch (const std::system_error& e) {
+    return std::unexpected(fmt::format("cannot start the gzip decoder: {}", e.what()));
+  }
+  TarFeed& feed = *started;
+  ArchivePtr owner(archive_read_new());
+  if (!owner) return std::unexpected(io_error_text(ENOMEM));
+  struct archive* a = owner.get();
+  archive_read_support_format_tar(a);
+  // An empty tar stream is an archive without entries, not an error.
+  archive_read_support_format_empty(a);
+  if (archive_read_open2(a, &feed, nullptr, &TarFeed::read_cb, nullptr, nullptr) != ARCHIVE_OK) {
+    return std::unexpected(feed.error_or(a));
+  }
 
   std::vector<std::string> out;
   for (;;) {
     struct archive_entry* entry = nullptr;
-    int rc = archive_read_next_header(a.get(), &entry);
+    int rc = archive_read_next_header(a, &entry);
     if (rc == ARCHIVE_EOF) break;
     // ARCHIVE_WARN: a path that cannot be shown in the current locale; its
     // bytes as recorded are still there, and those are what we want.
-    if (rc != ARCHIVE_OK && rc != ARCHIVE_WARN) return std::unexpected(archive_text(a.get()));
+    if (rc != ARCHIVE_OK && rc != ARCHIVE_WARN) return std::unexpected(feed.error_or(a));
     if (archive_entry_filetype(entry) == AE_IFDIR) continue;
     const char* name = archive_entry_pathname(entry);
     if (name == nullptr) name = archive_entry_pathname_utf8(entry);
-    if (name == nullptr) return std::unexpected(archive_text(a.get()));
+    if (name == nullptr) return std::unexpected(archive_text(a));
     out.emplace_back(name);
   }
   return out;

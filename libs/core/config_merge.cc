@@ -9,7 +9,9 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -91,7 +93,7 @@ std::string temp_name(const std::string& leaf) {
 // `dst`, lets `adjust` fix up its descriptor, and renames it over
 // `dst_rel`: the target is either the old file or the whole new one.
 std::expected<void, std::string> copy_into_place(
-    const Dir& src, const fs::path& src_rel, const Dir& dst, const fs::path& dst_rel,
+    const Dir& src, const fs::path& src_rel, const Dir& dst, const fs::path& dst_rel, DirSync dir_sync,
     const std::function<std::expected<void, std::string>(int fd)>& adjust = {}) {
   auto parent = dst.open_dir(dst_rel.parent_path());
   if (!parent) return std::unexpected(parent.error());
@@ -115,6 +117,7 @@ std::expected<void, std::string> copy_into_place(
     if (rc < 0) return fail(io_error_text(errno));
   }
   if (auto r = parent->rename(temp, *parent, leaf); !r) return fail(r.error());
+  if (dir_sync == DirSync::ByCaller) return {};
   return parent->sync();
 }
 
@@ -148,7 +151,7 @@ std::expected<bool, std::string> restore_target(const fs::path& target, Operatio
   if (current && S_ISREG(current->st_mode)) {
     adjust = [st = *current](int fd) { return take_owner(fd, st); };
   }
-  if (auto r = copy_into_place(dirs.backup, copy, dirs.production, *rel, adjust); !r) {
+  if (auto r = copy_into_place(dirs.backup, copy, dirs.production, *rel, DirSync::AfterRename, adjust); !r) {
     return std::unexpected(r.error());
   }
   return true;
@@ -161,12 +164,44 @@ std::expected<void, std::string> remove_created(const fs::path& target, const Op
   return dirs.production.remove_file(*rel);
 }
 
+// Merges `source` into the production file `target_rel` (relative to the
+// root, resolved); the rewrite syncs the target's directory or leaves that
+// to the caller as `dir_sync` says.
+std::expected<void, std::string> merge_into(const fs::path& target_rel, const fs::path& source,
+                                            bool dry_run, OperationalDirs& dirs, DirSync dir_sync) {
+  auto source_rel = staging_rel(source, dirs);
+  if (!source_rel) return std::unexpected(source_rel.error());
+
+  // The copy is taken only when the file is about to change: a merge that
+  // changes nothing, or fails before writing, leaves the target as it was.
+  auto keep_old = [&]() -> std::expected<void, std::string> {
+    if (!dirs.snapshot) dirs.snapshot.emplace(local_time_folder_name());  // as the backup stage names it
+    auto kept = dirs.snapshot->preserve(dirs.backup, dirs.production, target_rel);
+    if (!kept) return std::unexpected(kept.error());
+    return {};
+  };
+  return patch_properties(dirs.production, target_rel, dirs.staging, *source_rel, dry_run, keep_old, dir_sync);
+}
+
 struct Walk {
   const fs::path& src_root;
   bool dry_run;
   const RootDirs& root_dirs;
   FileOpList& ops;
   OperationalDirs& dirs;
+  // The production folders (relative to the root) whose entries the walk
+  // may have changed without syncing them.
+  std::set<fs::path> unsynced = {};
+  // The resolved form of each production folder the walk has looked at:
+  // the walk makes no links, so a folder's form stays what it was.
+  std::map<fs::path, fs::path> resolved_dirs = {};
+
+  std::expected<fs::path, std::string> resolved_counterpart(const fs::path& counterpart) {
+    if (auto it = resolved_dirs.find(counterpart); it != resolved_dirs.end()) return it->second;
+    auto resolved = resolve_path(counterpart);
+    if (resolved) resolved_dirs.emplace(counterpart, *resolved);
+    return resolved;
+  }
 
   std::expected<void, std::string> walk_dir(const fs::path& dir, const fs::path& counterpart);
   std::expected<void, std::string> merge_file(const fs::path& dir, const std::string& name,
@@ -212,14 +247,19 @@ std::expected<void, std::string> Walk::merge_file(const fs::path& dir, const std
   if (auto r = check_regular_file(staged); !r) return r;
   const fs::path target = counterpart / name;
 
-  auto resolved_dir = resolve_path(counterpart);
+  auto resolved_dir = resolved_counterpart(counterpart);
   if (!resolved_dir) return std::unexpected(resolved_dir.error());
-  auto resolved_target = resolve_path(target);
+  auto dir_rel = relative_below(*resolved_dir, dirs.production_root);
+  // The target resolves to its name below the resolved folder unless it is
+  // a link (or cannot be looked at): only then is the whole path resolved.
+  std::expected<fs::path, std::string> resolved_target = *resolved_dir / name;
+  const auto target_st = dir_rel ? dirs.production.stat(*dir_rel / name, /*follow=*/false)
+                                 : std::expected<struct stat, std::string>(std::unexpected(std::string()));
+  if (!target_st || S_ISLNK(target_st->st_mode)) resolved_target = resolve_path(target);
   if (!resolved_target) return std::unexpected(resolved_target.error());
   // Below the counterpart is the rule of the walk; below the production
   // root is what the production handle can reach at all.
   auto target_rel = relative_below(*resolved_target, dirs.production_root);
-  auto dir_rel = relative_below(*resolved_dir, dirs.production_root);
   if (!is_at_or_below(*resolved_target, *resolved_dir) || !target_rel || !dir_rel) {
     return std::unexpected(escapes_text(target));
   }
@@ -227,8 +267,11 @@ std::expected<void, std::string> Walk::merge_file(const fs::path& dir, const std
   if (dirs.production.stat(*target_rel, /*follow=*/true)) {
     // Recorded before the merge, so that an undo also covers a merge that
     // failed half-way.
-    if (!dry_run) push_file_op(ops, target, target, FileOpKind::Replaced);
-    return merge_config_file(target, staged, dry_run, dirs);
+    if (!dry_run) {
+      push_file_op(ops, target, target, FileOpKind::Replaced);
+      unsynced.insert(target_rel->parent_path());
+    }
+    return merge_into(*target_rel, staged, dry_run, dirs, DirSync::ByCaller);
   }
   if (!dirs.production.stat(*dir_rel, /*follow=*/true)) {
     log::info(kTarget, "skipping new config file: production dir absent", {{"path", log::path(target)}});
@@ -245,7 +288,8 @@ std::expected<void, std::string> Walk::merge_file(const fs::path& dir, const std
   }
   // Through a temporary file, so that a failed copy leaves no partial file
   // that no record would account for.
-  if (auto r = copy_into_place(dirs.staging, *source_rel, dirs.production, *target_rel); !r) return r;
+  unsynced.insert(target_rel->parent_path());
+  if (auto r = copy_into_place(dirs.staging, *source_rel, dirs.production, *target_rel, DirSync::ByCaller); !r) return r;
   log::info(kTarget, "copied new config file to production", {{"path", log::path(target)}});
   push_file_op(ops, target, std::nullopt, FileOpKind::New);
   return {};
@@ -258,7 +302,19 @@ std::expected<void, std::string> merge_config_tree(const fs::path& src_root, con
                                                    const RootDirs& production_root_dirs, FileOpList& ops,
                                                    OperationalDirs& dirs) {
   Walk walk{src_root, dry_run, production_root_dirs, ops, dirs};
-  return walk.walk_dir(dir, production_dir);
+  auto walked = walk.walk_dir(dir, production_dir);
+  if (dry_run) return walked;
+  // The renames of the walk left their folders unsynced; each folder is
+  // synced once now (each file's content was synced before its rename).
+  // After a failure too, for what was done before it.
+  std::expected<void, std::string> synced;
+  for (const fs::path& rel : walk.unsynced) {
+    auto dir_handle = dirs.production.open_dir(rel);
+    auto r = dir_handle ? dir_handle->sync() : std::expected<void, std::string>(std::unexpected(dir_handle.error()));
+    if (!r && synced) synced = std::move(r);
+  }
+  if (!walked) return walked;
+  return synced;
 }
 
 std::expected<void, std::string> merge_config_file(const fs::path& target, const fs::path& source,
@@ -267,18 +323,7 @@ std::expected<void, std::string> merge_config_file(const fs::path& target, const
   if (!ext || !is_key_value_ext(*ext)) return {};
   auto target_rel = production_rel(target, dirs);
   if (!target_rel) return std::unexpected(target_rel.error());
-  auto source_rel = staging_rel(source, dirs);
-  if (!source_rel) return std::unexpected(source_rel.error());
-
-  // The copy is taken only when the file is about to change: a merge that
-  // changes nothing, or fails before writing, leaves the target as it was.
-  auto keep_old = [&]() -> std::expected<void, std::string> {
-    if (!dirs.snapshot) dirs.snapshot.emplace(local_time_folder_name());  // as the backup stage names it
-    auto kept = dirs.snapshot->preserve(dirs.backup, dirs.production, *target_rel);
-    if (!kept) return std::unexpected(kept.error());
-    return {};
-  };
-  return patch_properties(dirs.production, *target_rel, dirs.staging, *source_rel, dry_run, keep_old);
+  return merge_into(*target_rel, source, dry_run, dirs, DirSync::AfterRename);
 }
 
 void undo_config_merge(const FileOpList& ops, OperationalDirs& dirs) {

@@ -182,6 +182,17 @@ TEST_F(EngineTest, LogDirectoryFailureEndsTheRunWithoutReport) {
   EXPECT_FALSE(fs::exists(config_.staging_dir));
 }
 
+TEST_F(EngineTest, SecondRunOnALockedInstallationChangesNothing) {
+  auto held = lock_installation(prod_);  // as a first run holds it
+  ASSERT_TRUE(held && held->valid());
+  EXPECT_EQ(run(), PatchResult::PreFlight);
+  auto e = cap_->find("installation is locked by another update");
+  ASSERT_TRUE(e);
+  EXPECT_NE(e->text("error").find("another update is running on"), std::string::npos) << e->text("error");
+  EXPECT_FALSE(fs::exists(config_.staging_dir));
+  EXPECT_FALSE(report_);
+}
+
 TEST_F(EngineTest, ChecksumOutcomes) {
   struct Case {
     std::string checksum;

@@ -208,7 +208,8 @@ std::expected<std::optional<std::string>, std::string> patch_properties_text(
 
 std::expected<void, std::string> patch_properties(const Dir& target_dir, const fs::path& target_rel,
                                                   const Dir& source_dir, const fs::path& source_rel,
-                                                  bool dry_run, const BeforeRewrite& before_rewrite) {
+                                                  bool dry_run, const BeforeRewrite& before_rewrite,
+                                                  DirSync dir_sync) {
   auto source = source_dir.read_file(source_rel);
   if (!source) return std::unexpected(source.error());
   auto entries = parse_property_entries(*source);
@@ -226,11 +227,11 @@ std::expected<void, std::string> patch_properties(const Dir& target_dir, const f
   if (before_rewrite) {
     if (auto r = before_rewrite(); !r) return r;
   }
-  return rewrite_file_in_place(target_dir, target_rel, **patched);
+  return rewrite_file_in_place(target_dir, target_rel, **patched, dir_sync);
 }
 
 std::expected<void, std::string> rewrite_file_in_place(const Dir& dir, const fs::path& rel,
-                                                       std::string_view content) {
+                                                       std::string_view content, DirSync dir_sync) {
   auto old = dir.stat(rel, /*follow=*/true);
   if (!old) return std::unexpected(old.error());
   if (!S_ISREG(old->st_mode)) return std::unexpected(io_error_text(S_ISDIR(old->st_mode) ? EISDIR : EINVAL));
@@ -277,6 +278,7 @@ std::expected<void, std::string> rewrite_file_in_place(const Dir& dir, const fs:
   }
   // The new content is in place; only its durability across a crash is in
   // doubt if this fails, and the caller should know it.
+  if (dir_sync == DirSync::ByCaller) return {};
   return parent->sync();
 }
 

@@ -46,6 +46,10 @@ std::expected<std::optional<std::string>, std::string> patch_properties_text(
 // patch with the target untouched.
 using BeforeRewrite = std::function<std::expected<void, std::string>()>;
 
+// Whether a rewrite syncs the target's directory after its rename, or
+// leaves that to one file-system sync by the caller once it is done.
+enum class DirSync : bool { AfterRename, ByCaller };
+
 // Patches the file `target_rel` below `target_dir` with the settings of
 // `source_rel` below `source_dir`. A source without settings leaves the
 // target unread; an unchanged target is not written. A rewrite replaces the
@@ -56,13 +60,17 @@ std::expected<void, std::string> patch_properties(const Dir& target_dir,
                                                   const Dir& source_dir,
                                                   const std::filesystem::path& source_rel,
                                                   bool dry_run,
-                                                  const BeforeRewrite& before_rewrite = {});
+                                                  const BeforeRewrite& before_rewrite = {},
+                                                  DirSync dir_sync = DirSync::AfterRename);
 
 // Replaces the regular file `rel` below `dir` with `content`: a temporary
 // file beside it is written, given the old file's owner and permission
-// bits, synced and renamed over it. On failure the old file is untouched.
+// bits, synced and renamed over it (and the directory synced, unless
+// `dir_sync` leaves that to the caller). On failure the old file is
+// untouched.
 std::expected<void, std::string> rewrite_file_in_place(const Dir& dir,
                                                        const std::filesystem::path& rel,
-                                                       std::string_view content);
+                                                       std::string_view content,
+                                                       DirSync dir_sync = DirSync::AfterRename);
 
 }  // namespace qvx
