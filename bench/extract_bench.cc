@@ -57,13 +57,19 @@ qvx::GzipDecoder decoder_of(Method m) {
   std::exit(2);
 }
 
-// Unpacks with extract_package into <dir>/staging/<stamp>; the subfolder.
-fs::path extract_ours(const fs::path& package, const fs::path& dir, qvx::GzipDecoder decoder) {
+// The settings of one extraction into the work tree <dir>.
+qvx::UpdaterConfig work_config(const fs::path& package, const fs::path& dir) {
   qvx::UpdaterConfig config;
   config.package_path = package;
   config.staging_dir = dir / "staging";
   config.production_dir = dir / "production";
   config.backup_dir = dir / "backup";
+  return config;
+}
+
+// Unpacks with extract_package into <dir>/staging/<stamp>; the subfolder.
+fs::path extract_ours(const fs::path& package, const fs::path& dir, qvx::GzipDecoder decoder) {
+  const qvx::UpdaterConfig config = work_config(package, dir);
   auto dirs = qvx::open_operational_dirs(config);
   if (!dirs) die("cannot open the work tree: " + dirs.error());
   auto sub = qvx::extract_package(config, *dirs, decoder);
@@ -126,11 +132,7 @@ std::pair<double, TreeSize> timed_run(Method m, const fs::path& package, const f
   }
   // The handles are opened outside the timing: the driver opens them once
   // per run, before stage 2.
-  qvx::UpdaterConfig config;
-  config.package_path = package;
-  config.staging_dir = dir / "staging";
-  config.production_dir = dir / "production";
-  config.backup_dir = dir / "backup";
+  const qvx::UpdaterConfig config = work_config(package, dir);
   auto dirs = qvx::open_operational_dirs(config);
   if (!dirs) die("cannot open the work tree: " + dirs.error());
   auto start = Clock::now();
