@@ -20,11 +20,13 @@
 #include <fmt/format.h>
 
 #include "core/archive_kind.h"
+#include "core/extraction.h"
 #include "core/gzip_feed.h"
 #include "core/io_error.h"
 #include "core/timestamp.h"
 #include "core/version_record.h"
 #include "core/versioned_names.h"
+#include "core/zip_names.h"
 #include "log/log.h"
 #include "log/utf8.h"
 
@@ -117,7 +119,10 @@ std::expected<std::vector<std::string>, std::string> tar_gz_entries(int fd) {
     const char* name = archive_entry_pathname(entry);
     if (name == nullptr) name = archive_entry_pathname_utf8(entry);
     if (name == nullptr) return std::unexpected(archive_text(a));
-    out.emplace_back(name);
+    // Read as the extraction reads it: "./a/b" is unpacked at a/b, and an
+    // entry the extraction refuses is nothing that reaches production.
+    if (is_unsafe_entry_path(name)) continue;
+    out.push_back(tar_relative_path(name));
   }
   return out;
 }
@@ -238,7 +243,11 @@ std::expected<std::vector<std::string>, std::string> zip_entries(int fd) {
     const std::size_t rest = name_len + le16(d, pos + 30) + le16(d, pos + 32);
     if (d.size() - pos - kCentralHeaderSize < rest) return invalid_zip("Invalid Central Directory header");
     std::string_view name = d.substr(pos + kCentralHeaderSize, name_len);
-    if (!name.ends_with('/')) out.emplace_back(name);
+    // Read as the extraction reads it, in the Unix or the Windows form; a
+    // folder entry, and a name it skips, is no file of production.
+    if (!name.ends_with('/') && !name.ends_with('\\')) {
+      if (auto rel = zip_relative_path(name); rel && !rel->empty()) out.push_back(std::move(*rel));
+    }
     pos += kCentralHeaderSize + rest;
   }
   return out;
@@ -329,7 +338,8 @@ Status BackupRun::back_up(std::string_view path) {
   const std::string file_name(comps.back());
   auto counterpart = find_superseded_versions(dirs_.production, parent, file_name, regex_);
   if (!counterpart) return std::unexpected(counterpart.error());
-  if (!dirs_.production.stat(*counterpart, /*follow=*/true)) {
+  // A link is an entry of production like a file, wherever it points.
+  if (!dirs_.production.stat(*counterpart, /*follow=*/false)) {
     log::debug(kTarget, "production file not present, skipping backup",
                {{"path", log::path(std::string(path))}});
     return {};
@@ -343,43 +353,6 @@ Status BackupRun::back_up(std::string_view path) {
   log::debug(kTarget, "backing up file", {{"src", log::path(*counterpart)}, {"dst", log::path(dst)}});
   if (auto r = copy_between_dirs(dirs_.production, *counterpart, **snap, dst); !r) return r;
   ++backed_up_;
-  return {};
-}
-
-// Copies through a final link of the source: the link was resolved below
-// `src` by the open, and its target is what production serves.
-Status copy_through_link(const Dir& src, const fs::path& src_rel, const Dir& dst, const fs::path& dst_rel) {
-  auto in = src.open_file(src_rel, O_RDONLY | O_NONBLOCK);
-  if (!in) return std::unexpected(in.error());
-  struct stat st;
-  if (::fstat(in->get(), &st) < 0) return std::unexpected(io_error_text(errno));
-  if (!S_ISREG(st.st_mode)) return std::unexpected(io_error_text(S_ISDIR(st.st_mode) ? EISDIR : EINVAL));
-  int fl = ::fcntl(in->get(), F_GETFL);
-  if (fl >= 0) ::fcntl(in->get(), F_SETFL, fl & ~O_NONBLOCK);
-  auto out = dst.open_file(dst_rel, O_WRONLY | O_CREAT, 0600);
-  if (!out) return std::unexpected(out.error());
-  struct stat dst_st;
-  if (::fstat(out->get(), &dst_st) < 0) return std::unexpected(io_error_text(errno));
-  if (dst_st.st_dev == st.st_dev && dst_st.st_ino == st.st_ino) return {};
-  if (::ftruncate(out->get(), 0) < 0) return std::unexpected(io_error_text(errno));
-  std::vector<char> buf(64 * 1024);
-  for (;;) {
-    ssize_t n = ::read(in->get(), buf.data(), buf.size());
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return std::unexpected(io_error_text(errno));
-    }
-    for (ssize_t done = 0; done < n;) {
-      ssize_t w = ::write(out->get(), buf.data() + done, static_cast<std::size_t>(n - done));
-      if (w < 0) {
-        if (errno == EINTR) continue;
-        return std::unexpected(io_error_text(errno));
-      }
-      done += w;
-    }
-  }
-  if (::fchmod(out->get(), st.st_mode & 07777) < 0) return std::unexpected(io_error_text(errno));
   return {};
 }
 
@@ -449,8 +422,10 @@ std::expected<void, std::string> backup_current_version(const Dir& production, c
 
 std::expected<void, std::string> copy_between_dirs(const Dir& src, const fs::path& src_rel, const Dir& dst,
                                                    const fs::path& dst_rel) {
+  // A link is saved as the link: what it points to is not this file, and
+  // a rollback must bring back the link itself.
   auto st = src.stat(src_rel, /*follow=*/false);
-  auto r = st && S_ISLNK(st->st_mode) ? copy_through_link(src, src_rel, dst, dst_rel)
+  auto r = st && S_ISLNK(st->st_mode) ? src.copy_link(src_rel, dst, dst_rel)
                                       : src.copy_file(src_rel, dst, dst_rel);
   if (!r) return std::unexpected(fmt::format("copy {}: {}", path_text(src_rel), r.error()));
   return {};

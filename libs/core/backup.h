@@ -15,9 +15,10 @@
 
 namespace qvx {
 
-// The package's file entries as the archive writes their paths ("/"
-// separated), in archive order; directory entries and files at the archive
-// root (no parent) are left out. Reads only the entry list: tar.gz through
+// The package's file entries, their paths read as the extraction reads
+// them ("./a/b" is a/b; ZIP names in the Unix or the Windows form), "/"
+// separated, in archive order; directory entries, entries the extraction
+// skips and files at the archive root (no parent) are left out. Reads only the entry list: tar.gz through
 // gzip, ZIP from its central directory. Fails with "unsupported archive
 // format: {}", the open error's text, or the archive reader's text.
 std::expected<std::vector<std::string>, std::string> list_affected_paths(
@@ -37,9 +38,9 @@ std::expected<void, std::string> create_backup_snapshot(const UpdaterConfig& con
 std::expected<void, std::string> backup_current_version(const Dir& production, const Dir& snapshot,
                                                         std::string_view root);
 
-// Copies the file `src_rel` below `src` (a final link is followed, still
-// only below `src`) to `dst_rel` below `dst`: content and permission bits,
-// the target created or overwritten. Fails with "copy {src_rel}: {}".
+// Copies the file `src_rel` below `src` to `dst_rel` below `dst`: content
+// and permission bits, the target created or overwritten; a link is copied
+// as a link with the same target. Fails with "copy {src_rel}: {}".
 std::expected<void, std::string> copy_between_dirs(const Dir& src, const std::filesystem::path& src_rel,
                                                    const Dir& dst, const std::filesystem::path& dst_rel);
 

@@ -30,7 +30,7 @@ std::set<std::string> tree(const fs::path& dir) {
   std::set<std::string> out;
   if (!fs::exists(dir)) return out;
   for (const auto& e : fs::recursive_directory_iterator(dir)) {
-    std::string rel = fs::relative(e.path(), dir).string();
+    std::string rel = e.path().lexically_relative(dir).string();
     out.insert(e.is_directory() ? rel + "/" : rel);
   }
   return out;
@@ -84,7 +84,7 @@ TEST_F(AffectedPathsTest, ListsFileEntriesWithAParentInArchiveOrder) {
       {"dot.tgz",
        {"./", "./QVXServer/", "./QVXServer/a.jar", "./top.txt"},
        "",
-       {"./QVXServer/a.jar", "./top.txt"}},
+       {"QVXServer/a.jar"}},
       {"gnu-long.tar.gz", {long_dir + "/x.jar"}, "--format=gnu", {long_dir + "/x.jar"}},
       {"pax-long.tar.gz", {long_dir + "/y.jar"}, "--format=pax", {long_dir + "/y.jar"}},
       {"utf8.tar.gz", {"QVXServer/lib/é.jar"}, "--format=pax", {"QVXServer/lib/é.jar"}},
@@ -93,7 +93,7 @@ TEST_F(AffectedPathsTest, ListsFileEntriesWithAParentInArchiveOrder) {
        {"README", "QVXServer/", "QVXServer/lib/", "QVXServer/lib/b.jar", "QVXServer/lib/a.jar",
         "QVXServer\\lib\\c.jar"},
        "",
-       {"QVXServer/lib/b.jar", "QVXServer/lib/a.jar"}},
+       {"QVXServer/lib/b.jar", "QVXServer/lib/a.jar", "QVXServer/lib/c.jar"}},
   };
   for (const auto& c : cases) {
     auto paths = list_affected_paths(pack(c.name, c.members, c.tar_flags));
@@ -118,6 +118,10 @@ with zipfile.ZipFile('{}', 'w') as z:
     z.writestr('QVXServer/', '')
     z.writestr('a\\\\b.jar', 'b')
     z.writestr('QVXAgent/env/current.version', 'current=1\n')
+    z.writestr('./QVXServer/lib/d.jar', 'd')
+    z.writestr('QVXServer/../QVXAgent/e.jar', 'e')
+    z.writestr('../up.jar', 'up')
+    z.writestr('C:\\\\QVXAgent\\\\f.jar', 'f')
 ")",
                         out.string()));
   run_shell(fmt::format("printf 'stub!' > '{0}.sfx' && cat '{0}' >> '{0}.sfx'", out.string()));
@@ -125,7 +129,11 @@ with zipfile.ZipFile('{}', 'w') as z:
     if (p != out) fs::rename(out.string() + ".sfx", p);
     auto paths = list_affected_paths(p);
     ASSERT_TRUE(paths) << p << ": " << paths.error();
-    EXPECT_EQ(*paths, (Paths{"QVXServer/lib/é.jar", "QVXAgent/env/current.version"})) << p;
+    // Read as the extraction reads them: Windows separators and drive
+    // prefixes, "." and ".." components; a name climbing out is none.
+    EXPECT_EQ(*paths, (Paths{"QVXServer/lib/é.jar", "a/b.jar", "QVXAgent/env/current.version",
+                             "QVXServer/lib/d.jar", "QVXAgent/e.jar", "QVXAgent/f.jar"}))
+        << p;
   }
 }
 
@@ -223,13 +231,17 @@ TEST_F(BackupStageTest, CopiesEachReplacedFileAtItsPath) {
                             "QVXServer/lib/new.jar", "QVXServer/lib/escape.jar"}));
   ASSERT_TRUE(r) << r.error();
 
-  EXPECT_EQ(tree(snapshot()), (std::set<std::string>{"QVXServer/", "QVXServer/lib/", "QVXServer/conf/",
-                                                     "QVXServer/lib/a.jar", "QVXServer/conf/x.conf"}));
+  EXPECT_EQ(tree(snapshot()),
+            (std::set<std::string>{"QVXServer/", "QVXServer/lib/", "QVXServer/conf/", "QVXServer/lib/a.jar",
+                                   "QVXServer/conf/x.conf", "QVXServer/lib/escape.jar"}));
   EXPECT_EQ(read_file(snapshot() / "QVXServer/lib/a.jar"), "old a");
   EXPECT_EQ(mode_of(snapshot() / "QVXServer/lib/a.jar"), 0640u);
   EXPECT_EQ(mode_of(snapshot() / "QVXServer/conf/x.conf"), 0600u);
-  EXPECT_EQ(backed_up(), 2u);
-  EXPECT_EQ(cap_->count("production file not present, skipping backup"), 2u);
+  // A link is saved as the link, also one that points out of production.
+  ASSERT_TRUE(fs::is_symlink(snapshot() / "QVXServer/lib/escape.jar"));
+  EXPECT_EQ(fs::read_symlink(snapshot() / "QVXServer/lib/escape.jar"), tmp_.path() / "outside.jar");
+  EXPECT_EQ(backed_up(), 3u);
+  EXPECT_EQ(cap_->count("production file not present, skipping backup"), 1u);
   EXPECT_EQ(cap_->find("production file not present, skipping backup")->text("path"),
             "QVXServer/lib/new.jar");
   EXPECT_EQ(cap_->find("affected paths from package")->field("count")->uint_value(), 4u);
@@ -254,10 +266,7 @@ TEST_F(BackupStageTest, NothingToBackUpLeavesNoSnapshotFolder) {
   prod("README", "r");
   const std::vector<std::pair<std::string, Paths>> cases = {
       {"root.tar.gz", {"README", "a.jar"}},
-      {"backslash.zip", {"QVXServer\\lib\\a.jar"}},
-      // Every root is ".", which is no production directory.
-      {"dot.tar.gz",
-       {"./", "./QVXServer/", "./QVXServer/lib/", "./QVXServer/lib/a.jar", "./QVXServer/b.jar"}},
+      {"absent.tar.gz", {"QVXOther/", "QVXOther/a.jar"}},
   };
   for (const auto& [name, members] : cases) {
     cap_->clear();
@@ -267,8 +276,29 @@ TEST_F(BackupStageTest, NothingToBackUpLeavesNoSnapshotFolder) {
     EXPECT_EQ(backed_up(), 0u) << name;
   }
   EXPECT_EQ(cap_->count("skipping backup for absent production root dir"), 1u);
-  EXPECT_EQ(cap_->find("skipping backup for absent production root dir")->text("dir"), ".");
-  EXPECT_FALSE(cap_->find("nothing to back up"));  // the dot entries were listed
+  EXPECT_EQ(cap_->find("skipping backup for absent production root dir")->text("dir"), "QVXOther");
+}
+
+// Names are read as the extraction reads them, so that everything it
+// unpacks has its copy: "./" names (tar -C dir -czf p.tar.gz .) and ZIP
+// names in the Windows form.
+TEST_F(BackupStageTest, DotAndWindowsNamesAreBackedUpAsTheyAreUnpacked) {
+  prod("QVXServer/lib/a.jar", "a");
+  prod("QVXServer/b.jar", "b");
+  const std::vector<std::pair<std::string, Paths>> cases = {
+      {"dot.tar.gz", {"./", "./QVXServer/", "./QVXServer/lib/", "./QVXServer/lib/a.jar", "./QVXServer/b.jar"}},
+      {"backslash.zip", {"QVXServer\\lib\\a.jar", "QVXServer\\b.jar"}},
+  };
+  for (const auto& [name, members] : cases) {
+    SCOPED_TRACE(name);
+    cap_->clear();
+    auto r = run(pack(name, members));
+    ASSERT_TRUE(r) << r.error();
+    EXPECT_EQ(backed_up(), 2u);
+    EXPECT_EQ(read_file(snapshot() / "QVXServer/lib/a.jar"), "a");
+    EXPECT_EQ(read_file(snapshot() / "QVXServer/b.jar"), "b");
+    EXPECT_FALSE(cap_->find("skipping backup for absent production root dir"));
+  }
 }
 
 TEST_F(BackupStageTest, AnEmptyListIsNothingToBackUp) {
@@ -314,8 +344,9 @@ TEST_F(BackupStageTest, UnversionedProductBacksUpEnvLikeAnyFile) {
   EXPECT_EQ(backed_up(), 1u);
 }
 
-TEST_F(BackupStageTest, ASecondRunInTheSameSecondOverwrites) {
-  prod("QVXServer/lib/a.jar", "first");
+// Each run keeps its own snapshot: a second run in the same second gets a
+// folder beside the first one's and never overwrites its copies.
+TEST_F(BackupStageTest, ASecondRunInTheSameSecondKeepsTheFirstRunsCopies) {
   const fs::path package = pack("p.tar.gz", {"QVXServer/lib/a.jar"});
   // Both runs must fall in one second; a run pair that straddles a second
   // boundary is simply tried again.
@@ -325,8 +356,11 @@ TEST_F(BackupStageTest, ASecondRunInTheSameSecondOverwrites) {
     const std::string first = dirs_.snapshot->name();
     prod("QVXServer/lib/a.jar", "second");
     ASSERT_TRUE(run(package));
-    if (dirs_.snapshot->name() != first) continue;
-    EXPECT_EQ(read_file(snapshot() / "QVXServer/lib/a.jar"), "second");
+    const std::string second = dirs_.snapshot->name();
+    if (second.substr(0, first.size()) != first) continue;
+    EXPECT_EQ(second, first + "_2");
+    EXPECT_EQ(read_file(config_.backup_dir / first / "QVXServer/lib/a.jar"), "first");
+    EXPECT_EQ(read_file(config_.backup_dir / second / "QVXServer/lib/a.jar"), "second");
     return;
   }
   FAIL() << "no two runs within one second";
@@ -408,28 +442,32 @@ class CopyTest : public ::testing::Test {
   Dir dst_;
 };
 
-TEST_F(CopyTest, CopiesContentAndModeFollowingLinksBelowTheSource) {
+// A file is copied with its content and mode; a link as the link, with its
+// target as written, also one leading out of the tree, over an older copy.
+TEST_F(CopyTest, CopiesFilesWithTheirModeAndLinksAsLinks) {
   put_file(src_path_ / "lib/a.jar", "a", 0751);
   fs::create_symlink("a.jar", src_path_ / "lib/current.jar");
+  fs::create_symlink(tmp_.path() / "secret", src_path_ / "lib/out.jar");
   write_file(dst_path_ / "lib/current.jar", "stale and longer");
-  fs::create_directories(dst_path_ / "lib");
-  for (const char* name : {"lib/a.jar", "lib/current.jar"}) {
-    auto r = copy_between_dirs(src_, name, dst_, name);
+  auto r = copy_between_dirs(src_, "lib/a.jar", dst_, "lib/a.jar");
+  ASSERT_TRUE(r) << r.error();
+  EXPECT_EQ(read_file(dst_path_ / "lib/a.jar"), "a");
+  EXPECT_EQ(mode_of(dst_path_ / "lib/a.jar"), 0751u);
+  for (const auto& [name, target] : {std::pair<std::string, fs::path>{"lib/current.jar", "a.jar"},
+                                     {"lib/out.jar", tmp_.path() / "secret"}}) {
+    r = copy_between_dirs(src_, name, dst_, name);
     ASSERT_TRUE(r) << name << ": " << r.error();
-    EXPECT_EQ(read_file(dst_path_ / name), "a") << name;
-    EXPECT_EQ(mode_of(dst_path_ / name), 0751u) << name;
-    EXPECT_FALSE(fs::is_symlink(dst_path_ / name)) << name;
+    ASSERT_TRUE(fs::is_symlink(dst_path_ / name)) << name;
+    EXPECT_EQ(fs::read_symlink(dst_path_ / name), target) << name;
   }
+  EXPECT_FALSE(fs::exists(tmp_.path() / "secret"));
 }
 
 TEST_F(CopyTest, ErrorsNameTheSource) {
-  write_file(tmp_.path() / "secret", "s");
-  fs::create_directories(src_path_ / "lib");
-  fs::create_symlink(tmp_.path() / "secret", src_path_ / "lib/out.jar");
   fs::create_directories(src_path_ / "lib/dir.jar");
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"lib/missing.jar", "copy lib/missing.jar: No such file or directory (os error 2)"},
-      {"lib/out.jar", "copy lib/out.jar: lib/out.jar: path leads outside its directory"},
+      {"../up.jar", "copy ../up.jar: ../up.jar: path leads outside its directory"},
       {"lib/dir.jar", "copy lib/dir.jar: Is a directory (os error 21)"},
   };
   for (const auto& [rel, text] : cases) {

@@ -139,11 +139,12 @@ std::expected<void, std::string> take_owner(int fd, const struct stat& current) 
 std::expected<bool, std::string> restore_target(const fs::path& target, OperationalDirs& dirs) {
   auto rel = production_rel(target, dirs);
   if (!rel) return std::unexpected(rel.error());
-  if (!dirs.snapshot) return false;
-  // Through the backup handle rather than the snapshot's own: a lookup
-  // must not create the snapshot folder.
-  const fs::path copy = fs::path(dirs.snapshot->name()) / *rel;
-  auto present = dirs.backup.exists(copy);
+  // Only the folder this run made: a lookup must neither create one nor
+  // take another run's folder of the same name for it.
+  const Dir* snapshot = dirs.snapshot ? dirs.snapshot->made() : nullptr;
+  if (snapshot == nullptr) return false;
+  const fs::path& copy = *rel;
+  auto present = snapshot->exists(copy);
   if (!present) return std::unexpected(present.error());
   if (!*present) return false;
   auto current = dirs.production.stat(*rel, /*follow=*/true);
@@ -151,7 +152,7 @@ std::expected<bool, std::string> restore_target(const fs::path& target, Operatio
   if (current && S_ISREG(current->st_mode)) {
     adjust = [st = *current](int fd) { return take_owner(fd, st); };
   }
-  if (auto r = copy_into_place(dirs.backup, copy, dirs.production, *rel, DirSync::AfterRename, adjust); !r) {
+  if (auto r = copy_into_place(*snapshot, copy, dirs.production, *rel, DirSync::AfterRename, adjust); !r) {
     return std::unexpected(r.error());
   }
   return true;
@@ -168,7 +169,8 @@ std::expected<void, std::string> remove_created(const fs::path& target, const Op
 // root, resolved); the rewrite syncs the target's directory or leaves that
 // to the caller as `dir_sync` says.
 std::expected<void, std::string> merge_into(const fs::path& target_rel, const fs::path& source,
-                                            bool dry_run, OperationalDirs& dirs, DirSync dir_sync) {
+                                            bool dry_run, OperationalDirs& dirs, DirSync dir_sync,
+                                            FileOp* record = nullptr) {
   auto source_rel = staging_rel(source, dirs);
   if (!source_rel) return std::unexpected(source_rel.error());
 
@@ -178,6 +180,8 @@ std::expected<void, std::string> merge_into(const fs::path& target_rel, const fs
     if (!dirs.snapshot) dirs.snapshot.emplace(local_time_folder_name());  // as the backup stage names it
     auto kept = dirs.snapshot->preserve(dirs.backup, dirs.production, target_rel);
     if (!kept) return std::unexpected(kept.error());
+    // From here on the copy is what the rollback must put back.
+    if (record != nullptr) record->snapshot_copy = true;
     return {};
   };
   return patch_properties(dirs.production, target_rel, dirs.staging, *source_rel, dry_run, keep_old, dir_sync);
@@ -185,6 +189,7 @@ std::expected<void, std::string> merge_into(const fs::path& target_rel, const fs
 
 struct Walk {
   const fs::path& src_root;
+  const fs::path& production_root;  // as the caller names it
   bool dry_run;
   const RootDirs& root_dirs;
   FileOpList& ops;
@@ -267,11 +272,16 @@ std::expected<void, std::string> Walk::merge_file(const fs::path& dir, const std
   if (dirs.production.stat(*target_rel, /*follow=*/true)) {
     // Recorded before the merge, so that an undo also covers a merge that
     // failed half-way.
+    FileOp* record = nullptr;
     if (!dry_run) {
-      push_file_op(ops, target, target, FileOpKind::Replaced);
+      // The record names the file that is rewritten: behind a link that is
+      // the link's target, and the link itself stays as it is.
+      const fs::path written = production_root / *target_rel;
+      push_file_op(ops, written, written, FileOpKind::Replaced);
+      record = &ops.back();
       unsynced.insert(target_rel->parent_path());
     }
-    return merge_into(*target_rel, staged, dry_run, dirs, DirSync::ByCaller);
+    return merge_into(*target_rel, staged, dry_run, dirs, DirSync::ByCaller, record);
   }
   if (!dirs.production.stat(*dir_rel, /*follow=*/true)) {
     log::info(kTarget, "skipping new config file: production dir absent", {{"path", log::path(target)}});
@@ -301,7 +311,7 @@ std::expected<void, std::string> merge_config_tree(const fs::path& src_root, con
                                                    const fs::path& production_dir, bool dry_run,
                                                    const RootDirs& production_root_dirs, FileOpList& ops,
                                                    OperationalDirs& dirs) {
-  Walk walk{src_root, dry_run, production_root_dirs, ops, dirs};
+  Walk walk{src_root, production_dir, dry_run, production_root_dirs, ops, dirs};
   auto walked = walk.walk_dir(dir, production_dir);
   if (dry_run) return walked;
   // The renames of the walk left their folders unsynced; each folder is

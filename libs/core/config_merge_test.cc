@@ -63,7 +63,9 @@ class MergeTree : public ::testing::Test {
   bool has_op(const fs::path& path, FileOpKind kind) const {
     std::optional<fs::path> original;
     if (kind == FileOpKind::Replaced) original = path;
-    return std::find(ops_.begin(), ops_.end(), FileOp{path, original, kind}) != ops_.end();
+    return std::ranges::any_of(ops_, [&](const FileOp& op) {
+      return op.path == path && op.original == original && op.kind == kind;
+    });
   }
 
   TempDir tmp_{"config_merge_test"};
@@ -251,6 +253,7 @@ TEST_F(MergeTree, SnapshotHoldsThePreMergeCopyOfEveryRewrittenFile) {
 
 TEST_F(MergeTree, ACopyTheBackupStageMadeIsKept) {
   dirs_.snapshot.emplace("20240102_030405");
+  ASSERT_TRUE(dirs_.snapshot->open(dirs_.backup));  // made by stage 1
   put_file(backup() / "20240102_030405/app.conf", "from stage 1\n");
   put_file(staged("app.conf"), "a=2\n");
   put_file(staged("b.conf"), "b=2\n");
@@ -268,8 +271,11 @@ TEST_F(MergeTree, AProductionLinkIsFollowedWithinProduction) {
   ASSERT_TRUE(merge());
   EXPECT_TRUE(fs::is_symlink(prod("app.conf")));
   EXPECT_EQ(read_file(prod("shared/real.conf")), "a=2\n");
-  // Recorded as built, kept where the changed file lies.
-  EXPECT_TRUE(has_op(prod("app.conf"), FileOpKind::Replaced));
+  // Recorded as the file that changed, kept where it lies: the link itself
+  // is no change of the run.
+  EXPECT_TRUE(has_op(prod("shared/real.conf"), FileOpKind::Replaced));
+  EXPECT_FALSE(has_op(prod("app.conf"), FileOpKind::Replaced));
+  EXPECT_TRUE(ops_.front().snapshot_copy);
   EXPECT_EQ(read_file(backup() / dirs_.snapshot->name() / "shared/real.conf"), "a=1\n");
 }
 

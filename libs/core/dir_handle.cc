@@ -128,6 +128,11 @@ int change_mkdirat(int dirfd, const char* leaf, mode_t mode) {
   return ::mkdirat(dirfd, leaf, mode);
 }
 
+int change_symlinkat(const char* target, int dirfd, const char* leaf) {
+  if (inject()) return -1;
+  return ::symlinkat(target, dirfd, leaf);
+}
+
 int change_unlinkat(int dirfd, const char* leaf, int flags) {
   if (inject()) return -1;
   return ::unlinkat(dirfd, leaf, flags);
@@ -465,6 +470,14 @@ std::expected<void, std::string> Dir::create_dirs(const std::filesystem::path& r
   return {};
 }
 
+std::expected<bool, std::string> Dir::create_dir_new(const std::filesystem::path& rel, mode_t mode) const {
+  auto parent = open_parent(fd_.get(), rel);
+  if (!parent) return std::unexpected(text(parent.error(), rel));
+  if (change_mkdirat(parent->fd.get(), parent->name.c_str(), mode) == 0) return true;
+  if (errno == EEXIST) return false;
+  return std::unexpected(io_error_text(errno));
+}
+
 std::expected<std::vector<DirEntry>, std::string> Dir::list(const std::filesystem::path& rel) const {
   auto fd = open_beneath(fd_.get(), rel.native(), O_RDONLY | O_DIRECTORY);
   if (!fd) return std::unexpected(text(fd.error(), rel));
@@ -513,6 +526,34 @@ std::expected<void, std::string> Dir::copy_file(const std::filesystem::path& src
   // The source's bits exactly: the umask shaped the source already.
   if (change_fchmod(target.get(), src_st.st_mode & 07777) < 0) {
     return std::unexpected(io_error_text(errno));
+  }
+  return {};
+}
+
+std::expected<void, std::string> Dir::copy_link(const std::filesystem::path& src_rel, const Dir& dst,
+                                                const std::filesystem::path& dst_rel) const {
+  auto from = open_parent(fd_.get(), src_rel);
+  if (!from) return std::unexpected(text(from.error(), src_rel));
+  std::string target(PATH_MAX, '\0');
+  ssize_t n = ::readlinkat(from->fd.get(), from->name.c_str(), target.data(), target.size());
+  if (n < 0) return std::unexpected(io_error_text(errno));
+  if (static_cast<std::size_t>(n) >= target.size()) return std::unexpected(io_error_text(ENAMETOOLONG));
+  target.resize(static_cast<std::size_t>(n));
+
+  auto to = open_parent(dst.fd(), dst_rel);
+  if (!to) return std::unexpected(text(to.error(), dst_rel));
+  const int pfd = to->fd.get();
+  const char* leaf = to->name.c_str();
+  if (change_symlinkat(target.c_str(), pfd, leaf) == 0) return {};
+  if (errno != EEXIST) return std::unexpected(io_error_text(errno));
+  // An older copy in the way: the link is made beside it and renamed over
+  // it, so the name never stands empty.
+  const std::string temp = temp_name(to->name);
+  if (change_symlinkat(target.c_str(), pfd, temp.c_str()) < 0) return std::unexpected(io_error_text(errno));
+  if (change_renameat(pfd, temp.c_str(), pfd, leaf) < 0) {
+    int err = errno;
+    (void)change_unlinkat(pfd, temp.c_str(), 0);
+    return std::unexpected(io_error_text(err));
   }
   return {};
 }

@@ -88,6 +88,13 @@ class Dir {
   std::expected<void, std::string> create_dirs(const std::filesystem::path& rel,
                                                mode_t mode = 0777) const;
 
+  // Creates the directory `rel` itself (its parent must exist) with `mode`
+  // as modified by the umask. False, and nothing made, when an entry of
+  // that name exists already: the caller can tell a folder it made from
+  // one it found.
+  std::expected<bool, std::string> create_dir_new(const std::filesystem::path& rel,
+                                                  mode_t mode = 0777) const;
+
   // The entries of the directory at `rel` (empty: this one), without "."
   // and "..", in the order the system lists them.
   std::expected<std::vector<DirEntry>, std::string> list(const std::filesystem::path& rel = {}) const;
@@ -96,6 +103,12 @@ class Dir {
   // permission bits; the target is created or truncated (a link at the
   // target is replaced, not written through).
   std::expected<void, std::string> copy_file(const std::filesystem::path& src_rel, const Dir& dst,
+                                             const std::filesystem::path& dst_rel) const;
+
+  // Makes `dst_rel` below `dst` a symbolic link with the same target as the
+  // link `src_rel` (the link is copied, never what it points to); an entry
+  // at the target that is not a directory is replaced.
+  std::expected<void, std::string> copy_link(const std::filesystem::path& src_rel, const Dir& dst,
                                              const std::filesystem::path& dst_rel) const;
 
   // Renames `src_rel` to `dst_rel` below `dst`, replacing a file there.

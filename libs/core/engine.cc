@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
+
+#include <sys/stat.h>
 
 #include <fmt/format.h>
 
@@ -62,12 +65,12 @@ bool ends_with_sql(std::string name) {
 }
 
 // The migration text: the configured one, else the first regular .sql file
-// at the root of the newest staging subfolder, else empty.
-std::expected<std::string, std::string> migration_text(const UpdaterConfig& config) {
+// at the root of this run's staging subfolder, else empty.
+std::expected<std::string, std::string> migration_text(const UpdaterConfig& config,
+                                                       const OperationalDirs& dirs) {
   if (config.migration_sql) return *config.migration_sql;
-  auto subdir = latest_staging_subdir(config.staging_dir);
-  if (!subdir) return std::unexpected(subdir.error());
-  auto dir = Dir::open(*subdir);
+  if (!dirs.staging_subdir) return std::unexpected("no staging subdirectory found");
+  auto dir = dirs.staging.open_dir(*dirs.staging_subdir);
   if (!dir) return std::unexpected(dir.error());
   auto entries = dir->list();
   if (!entries) return std::unexpected(entries.error());
@@ -129,6 +132,7 @@ class Run {
   // Stages 4 and 5: roll back the manifest, using `bar` for the progress.
   PatchResult fail_destructive(std::size_t stage, log::Span& bar);
 
+  Status own_staging_subdir(const fs::path& subdir);
   Status merge_stage(OperationalDirs& dirs, const RootDirs& roots, FileOpList& list);
   Status migration_stage();
 
@@ -190,7 +194,7 @@ PatchResult Run::execute() {
   if (frame(2, [&]() -> Status {
         auto subdir = bodies_.extract(config_, *dirs_);
         if (!subdir) return std::unexpected(subdir.error());
-        return {};
+        return own_staging_subdir(*subdir);
       })) {
     return fail_early(2);
   }
@@ -239,10 +243,41 @@ PatchResult Run::execute() {
   return PatchResult::Success;
 }
 
+Status Run::own_staging_subdir(const fs::path& subdir) {
+  // The folder the extraction made and named is this run's; the later
+  // stages take it from here and never look for "the newest" one.
+  auto rel = staging_relative(*dirs_, subdir);
+  if (!rel) return std::unexpected(rel.error());
+  if (!*rel || std::distance((*rel)->begin(), (*rel)->end()) != 1) {
+    return std::unexpected(
+        fmt::format("{}: not a folder directly below the staging directory", path_text(subdir)));
+  }
+  dirs_->staging_subdir = (*rel)->native();
+  return {};
+}
+
+// A product folder of the package that is a link in production would be
+// updated somewhere else, or not at all: refused before anything changes.
+Status refuse_linked_products(const OperationalDirs& dirs) {
+  auto entries = dirs.staging.list(*dirs.staging_subdir);
+  if (!entries) return std::unexpected(entries.error());
+  for (const auto& e : *entries) {
+    if (e.type != EntryType::Directory) continue;
+    auto st = dirs.production.stat(e.name, /*follow=*/false);
+    if (st && S_ISLNK(st->st_mode)) {
+      return std::unexpected(fmt::format("{}: product folder is a symbolic link in production; not updated through it",
+                                         path_text(dirs.production_dir / e.name)));
+    }
+  }
+  return {};
+}
+
 Status Run::merge_stage(OperationalDirs& dirs, const RootDirs& roots, FileOpList& list) {
   log::info(kTarget, "running configuration diff & merge");
-  auto subdir = latest_staging_subdir(dirs.staging_root);
-  if (!subdir) return std::unexpected(fmt::format("no staging content found: {}", subdir.error()));
+  if (!dirs.staging_subdir) return std::unexpected("no staging content found: no staging subdirectory found");
+  const fs::path subdir_path = dirs.staging_root / *dirs.staging_subdir;
+  const std::optional<fs::path> subdir = subdir_path;
+  if (auto r = refuse_linked_products(dirs); !r) return r;
   if (auto r = bodies_.merge(*subdir, *subdir, config_.production_dir, config_.dry_run, roots, list, dirs); !r) {
     return r;
   }
@@ -255,7 +290,7 @@ Status Run::migration_stage() {
     log::info(kTarget, "no database migration configured, skipping");
     return {};
   }
-  auto sql = migration_text(config_);
+  auto sql = migration_text(config_, *dirs_);
   if (!sql) return std::unexpected(sql.error());
   if (sql->empty()) {
     log::info(kTarget, "no migration SQL content, skipping");

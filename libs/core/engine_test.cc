@@ -424,10 +424,18 @@ TEST_F(EngineTest, SuccessWritesTheNoneGapAndLogsAfterTheReport) {
   EXPECT_FALSE(migrated_sql_);
 }
 
-TEST_F(EngineTest, NewestStagingFolderByNameWins) {
-  fs::create_directories(config_.staging_dir / "zzz");
-  run();
-  EXPECT_EQ(merge_source_.filename(), "zzz");
+// Stages 3 to 5 read the folder that stage 2 of this run made, whatever
+// else the staging directory holds: an operator's folder, or one named as
+// if made later (a clock set back).
+TEST_F(EngineTest, LaterStagesReadOnlyTheRunsOwnStagingFolder) {
+  for (const char* other : {"zzz", "99991231_235959"}) {
+    write_file(config_.staging_dir / other / "a.sql", "select 'stale';");
+  }
+  staged_files_ = {{"update.sql", "select 1;"}};
+  config_.db_url = "postgres://u:secret@h:5432/d";
+  EXPECT_EQ(run(), PatchResult::Success);
+  EXPECT_EQ(merge_source_.filename(), "20260101_000000");
+  EXPECT_EQ(migrated_sql_, "select 1;");
 }
 
 TEST_F(EngineTest, MigrationTextSources) {

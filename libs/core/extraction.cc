@@ -25,6 +25,7 @@
 #include "core/archive_kind.h"
 #include "core/io_error.h"
 #include "core/gzip_feed.h"
+#include "core/run_snapshot.h"
 #include "core/timestamp.h"
 #include "core/zip_names.h"
 #include "log/log.h"
@@ -187,22 +188,6 @@ TarKind tar_kind(archive_entry* e, std::optional<char> flag) {
   return TarKind::Skip;
 }
 
-// The entry's path without empty and "." components, as "a/b".
-std::string tar_relative_path(std::string_view path) {
-  std::string out;
-  std::size_t i = 0;
-  while (i <= path.size()) {
-    std::size_t j = path.find('/', i);
-    if (j == std::string_view::npos) j = path.size();
-    std::string_view part = path.substr(i, j - i);
-    if (!part.empty() && part != ".") {
-      if (!out.empty()) out += '/';
-      out.append(part);
-    }
-    i = j + 1;
-  }
-  return out;
-}
 
 class TarUnpacker {
  public:
@@ -410,6 +395,22 @@ class ZipUnpacker {
 
 }  // namespace
 
+std::string tar_relative_path(std::string_view path) {
+  std::string out;
+  std::size_t i = 0;
+  while (i <= path.size()) {
+    std::size_t j = path.find('/', i);
+    if (j == std::string_view::npos) j = path.size();
+    std::string_view part = path.substr(i, j - i);
+    if (!part.empty() && part != ".") {
+      if (!out.empty()) out += '/';
+      out.append(part);
+    }
+    i = j + 1;
+  }
+  return out;
+}
+
 bool is_unsafe_entry_path(std::string_view p) {
   if (p.starts_with('/')) return true;
   if (p.size() >= 3 && ((p[0] >= 'a' && p[0] <= 'z') || (p[0] >= 'A' && p[0] <= 'Z')) && p[1] == ':' &&
@@ -432,13 +433,16 @@ std::expected<fs::path, std::string> extract_package(const UpdaterConfig& config
 
 std::expected<fs::path, std::string> extract_package(const UpdaterConfig& config, OperationalDirs& dirs,
                                                      GzipDecoder decoder) {
-  const std::string stamp = local_time_folder_name();
-  const fs::path subfolder = config.staging_dir / stamp;
+  // A folder of this run's own: a run in the same second, or a folder of
+  // the operator's with that name, gets a name of its own beside it.
+  auto stamp = create_run_folder(dirs.staging, local_time_folder_name());
+  if (!stamp) return std::unexpected(stamp.error());
+  dirs.staging_subdir = *stamp;
+  const fs::path subfolder = config.staging_dir / *stamp;
   log::info(kTarget, "decompressing package", {{"staging", log::path(subfolder)}});
   if (config.dry_run) log::info(kTarget, "[dry-run] archive headers inspected");
 
-  if (auto r = dirs.staging.create_dirs(stamp); !r) return std::unexpected(r.error());
-  auto sub = dirs.staging.open_dir(stamp);
+  auto sub = dirs.staging.open_dir(*stamp);
   if (!sub) return std::unexpected(sub.error());
   log::debug(kTarget, "staging subdirectory created", {{"path", log::path(subfolder)}});
 

@@ -34,4 +34,8 @@ std::expected<std::filesystem::path, std::string> extract_package(const UpdaterC
 // '/'-separated components is "..".
 bool is_unsafe_entry_path(std::string_view entry_path);
 
+// A safe tar entry's path as it is unpacked below the staging subfolder:
+// without empty and "." components, as "a/b" ("./a//b" gives "a/b").
+std::string tar_relative_path(std::string_view entry_path);
+
 }  // namespace qvx

@@ -17,6 +17,10 @@ struct FileOp {
   std::filesystem::path path;
   std::optional<std::filesystem::path> original;
   FileOpKind kind;
+  // Replaced only: the run put a copy of `original` into its snapshot, at
+  // `original`'s path relative to production, before it changed anything.
+  // A rollback that cannot find that copy has not restored the file.
+  bool snapshot_copy = false;
 
   bool operator==(const FileOp&) const = default;
 };

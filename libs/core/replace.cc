@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <mutex>
+#include <set>
 #include <string_view>
 #include <system_error>
 
@@ -14,6 +15,7 @@
 #include "core/io_error.h"
 #include "core/path_safety.h"
 #include "core/staging.h"
+#include "core/timestamp.h"
 #include "core/version_record.h"
 #include "core/versioned_env.h"
 #include "core/versioned_names.h"
@@ -84,6 +86,10 @@ struct Walk {
   log::Span& bar;
   std::uint64_t& counter;
   const SharedProgress& progress;
+  // Production paths (relative to the root) this walk has placed: a second
+  // release of a library in one package must not take the first, which the
+  // same run has just placed, for a release it supersedes.
+  std::set<fs::path>& placed;
 };
 
 // One folder: its full paths (for records, messages and the symlink check)
@@ -113,9 +119,15 @@ Status remove_replaced(const Walk& w, const fs::path& rel, const fs::path& full)
 // snapshot folder, or away for good when the snapshot has its copy already
 // (normally the backup stage's) or there is no snapshot at all.
 Status set_aside(const Walk& w, const Place& at, const fs::path& rel, const fs::path& full) {
+  // A folder in the file's place is not set aside: nothing could put a
+  // whole folder back, and the staged file is no replacement for it.
+  if (auto st = w.dirs.production.stat(rel, /*follow=*/false); st && S_ISDIR(st->st_mode)) {
+    return std::unexpected(fmt::format("failed to remove {}: {}", path_text(full), io_error_text(EISDIR)));
+  }
   if (!at.snap_rel) return remove_replaced(w, rel, full);
   const fs::path kept = *at.snap_rel / rel.filename();
-  if (w.dirs.backup.stat(kept, /*follow=*/true)) return remove_replaced(w, rel, full);
+  // The copy may be a link saved as a link: its target is of no concern.
+  if (w.dirs.backup.stat(kept, /*follow=*/false)) return remove_replaced(w, rel, full);
   if (!at.snap_rel->empty()) {
     if (auto r = w.dirs.backup.create_dirs(*at.snap_rel); !r) return std::unexpected(r.error());
   }
@@ -134,13 +146,12 @@ Status deploy_file(const Walk& w, const Place& at, const std::string& name) {
     return {};
   }
 
-  auto found = find_superseded_versions(w.dirs.production, at.dst_rel, name, w.regex);
+  auto found = find_superseded_versions(w.dirs.production, at.dst_rel, name, w.regex, &w.placed);
   if (!found) return std::unexpected(found.error());
   std::optional<fs::path> counterpart;
-  // Links are followed here as in the counterpart search: a dangling link
-  // or one leading out of production is no file to keep, and the rename
-  // below replaces the link itself.
-  if (w.dirs.production.stat(*found, /*follow=*/true)) {
+  // A link is production data like a file, wherever it points: it is set
+  // aside as the link itself, and the rollback brings the link back.
+  if (w.dirs.production.stat(*found, /*follow=*/false)) {
     fs::path full = at.dst / found->filename();
     if (auto r = set_aside(w, at, *found, full); !r) return r;
     counterpart = std::move(full);
@@ -149,10 +160,15 @@ Status deploy_file(const Walk& w, const Place& at, const std::string& name) {
   const fs::path target = at.dst / n;
   // The record goes in as soon as the old file has left production, so that
   // a failed move below still lets the rollback bring the old file back.
-  if (counterpart) push_file_op(w.ops, target, *counterpart, FileOpKind::Replaced);
+  if (counterpart) {
+    push_file_op(w.ops, target, *counterpart, FileOpKind::Replaced);
+    // With a snapshot the old file went into it, or its copy was there.
+    w.ops.back().snapshot_copy = at.snap_rel.has_value();
+  }
   if (auto r = w.dirs.staging.rename(at.src_rel / n, w.dirs.production, at.dst_rel / n); !r) {
     return std::unexpected(fmt::format("failed to move {} into production: {}", path_text(n), r.error()));
   }
+  w.placed.insert(at.dst_rel / n);
 
   ++w.counter;
   set_progress(w.progress, w.counter, stored_total(w.progress));
@@ -235,7 +251,8 @@ std::expected<void, std::string> replace_tree(const fs::path& src, const fs::pat
   }
   auto regex = versioned_file_regex();
   if (!regex) return std::unexpected(regex.error());
-  return walk(Walk{dirs, *regex, ops, bar, counter, progress}, at);
+  std::set<fs::path> placed;
+  return walk(Walk{dirs, *regex, ops, bar, counter, progress, placed}, at);
 }
 
 std::expected<void, std::string> replace_active_files(const UpdaterConfig& config, const SharedProgress& progress,
@@ -250,18 +267,18 @@ std::expected<void, std::string> replace_active_files(const UpdaterConfig& confi
 
   std::error_code ec;
   if (!fs::exists(config.staging_dir, ec)) return std::unexpected("staging directory does not exist");
-  auto source = latest_staging_subdir(dirs.staging_root);
-  if (!source) return std::unexpected(source.error());
-  std::optional<fs::path> snapshot;
-  if (dirs.snapshot) {
-    // This run's own snapshot, made now if stage 1 had nothing to copy: an
-    // older run's folder may hold stale copies at the same paths, and a
-    // replaced file must never be dropped in favour of one of them.
-    if (auto r = dirs.snapshot->open(dirs.backup); !r) return std::unexpected(r.error());
-    snapshot = config.backup_dir / dirs.snapshot->name();
-  } else if (auto latest = latest_staging_subdir(config.backup_dir)) {
-    snapshot = std::move(*latest);
+  // The subfolder this run unpacked into, never another one of the staging
+  // directory: an older run's folder holds what that run left behind.
+  if (!dirs.staging_subdir || !dirs.staging.stat(*dirs.staging_subdir, /*follow=*/false)) {
+    return std::unexpected("no staging subdirectory found");
   }
+  const std::optional<fs::path> source = dirs.staging_root / *dirs.staging_subdir;
+  // This run's own snapshot, made now if stage 1 had nothing to copy: an
+  // older run's folder may hold stale copies at the same paths, and a
+  // replaced file must never be dropped in favour of one of them.
+  if (!dirs.snapshot) dirs.snapshot.emplace(local_time_folder_name());
+  if (auto r = dirs.snapshot->open(dirs.backup); !r) return std::unexpected(r.error());
+  const std::optional<fs::path> snapshot = config.backup_dir / dirs.snapshot->name();
   log::debug(kTarget, "using latest staging subdirectory",
              {{"source", log::path(*source)},
               {"backup", snapshot ? log::path(*snapshot) : log::Value("none")}});

@@ -120,6 +120,10 @@ class ReplaceTree : public ::testing::Test {
     dirs_ = std::move(*dirs);
     sub_ = dirs_.staging_root / kStamp;
     fs::create_directories(sub_);
+    // The folders the run made: its staging subfolder and its snapshot.
+    dirs_.staging_subdir = kStamp;
+    dirs_.snapshot.emplace(kStamp);
+    ASSERT_TRUE(dirs_.snapshot->open(dirs_.backup));
   }
 
   fs::path staged(std::string_view rel) const { return sub_ / rel; }
@@ -242,8 +246,7 @@ TEST_F(ReplaceTree, NewerReleaseReplacesOlderOne) {
   };
   for (const Case c : {Case{"moved into the snapshot", false}, Case{"snapshot copy kept", true}}) {
     SCOPED_TRACE(c.what);
-    fs::remove_all(config_.backup_dir / kStamp);
-    fs::create_directories(snapshot());
+    for (const auto& e : fs::directory_iterator(snapshot())) fs::remove_all(e.path());
     if (c.snapshot_has_copy) write_file(snapshot("app/lib/lib-1.2.jar"), "backup copy");
     put("app/lib/lib-1.2.jar", "old");
     stage("app/lib/lib-1.3.jar", "new");
@@ -254,7 +257,8 @@ TEST_F(ReplaceTree, NewerReleaseReplacesOlderOne) {
     EXPECT_EQ(read_file(prod("app/lib/lib-1.3.jar")), "new");
     EXPECT_EQ(read_file(snapshot("app/lib/lib-1.2.jar")), c.snapshot_has_copy ? "backup copy" : "old");
     EXPECT_FALSE(fs::exists(snapshot("app/lib/lib-1.3.jar")));
-    EXPECT_EQ(ops_, (FileOpList{{prod("app/lib/lib-1.3.jar"), prod("app/lib/lib-1.2.jar"), FileOpKind::Replaced}}));
+    EXPECT_EQ(ops_,
+              (FileOpList{{prod("app/lib/lib-1.3.jar"), prod("app/lib/lib-1.2.jar"), FileOpKind::Replaced, true}}));
     EXPECT_EQ(rec_->last().message,
               fmt::format("replaced: {} -> {}", prod("app/lib/lib-1.2.jar").string(),
                           prod("app/lib/lib-1.3.jar").string()));
@@ -267,7 +271,10 @@ TEST_F(ReplaceTree, NewerReleaseReplacesOlderOne) {
   }
 }
 
-TEST_F(ReplaceTree, WithoutSnapshotReplacedFilesAreDeleted) {
+// A run whose backup stage had nothing to copy still keeps every file it
+// replaces: the stage makes the run's snapshot itself, beside any older one.
+TEST_F(ReplaceTree, WithoutABackupCopyReplacedFilesGoIntoANewSnapshot) {
+  dirs_.snapshot.emplace(kStamp);  // named, not made: stage 1 copied nothing
   put("app/run.sh", "old run");
   put("app/lib/lib-1.2.jar", "old lib");
   stage("app/run.sh", "new run");
@@ -275,7 +282,15 @@ TEST_F(ReplaceTree, WithoutSnapshotReplacedFilesAreDeleted) {
   stage("app/lib/extra.so", "extra");
 
   ASSERT_TRUE(run());
-  EXPECT_EQ(tree(config_.backup_dir), (std::map<std::string, std::string>{}));
+  const std::string made = dirs_.snapshot->name();
+  EXPECT_NE(made, kStamp) << "the folder of that name was there already";
+  EXPECT_EQ(tree(config_.backup_dir / made), (std::map<std::string, std::string>{
+                                                 {"app", "dir"},
+                                                 {"app/lib", "dir"},
+                                                 {"app/lib/lib-1.2.jar", "file old lib"},
+                                                 {"app/run.sh", "file old run"},
+                                             }));
+  EXPECT_EQ(tree(snapshot()), (std::map<std::string, std::string>{}));
   EXPECT_EQ(tree(prod("app")), (std::map<std::string, std::string>{
                                    {"lib", "dir"},
                                    {"lib/extra.so", "file extra"},
@@ -284,10 +299,9 @@ TEST_F(ReplaceTree, WithoutSnapshotReplacedFilesAreDeleted) {
                                }));
   auto used = rec_->find("using latest staging subdirectory");
   ASSERT_TRUE(used);
-  EXPECT_EQ(used->text("backup"), "none");
+  EXPECT_EQ(used->text("backup"), (config_.backup_dir / made).string());
   EXPECT_EQ(used->text("source"), sub_.string());
   EXPECT_EQ(rec_->last().finish_message, "File Replacement: 2 replaced, 1 new");
-  EXPECT_EQ(std::ranges::count(ops_, std::optional(prod("app/run.sh")), &FileOp::original), 1);
   EXPECT_EQ(progress(), std::make_pair(std::uint64_t{3}, std::uint64_t{3}));
 }
 

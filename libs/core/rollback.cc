@@ -20,28 +20,11 @@ namespace {
 constexpr std::string_view kTarget = "rollback";
 constexpr std::string_view kCleanupTarget = "engine";
 
-// The name of the backup subdirectory with the greatest name. Names are
-// compared as text (invalid UTF-8 replaced) byte by byte; on a tie the first
-// listed stays. Links to directories do not count.
-std::optional<std::string> latest_snapshot_name(const Dir& backup) {
-  auto entries = backup.list();
-  if (!entries) return std::nullopt;
-  std::optional<std::string> best;
-  std::string best_text;
-  for (const auto& e : *entries) {
-    if (e.type != EntryType::Directory) continue;
-    std::string text = lossy_utf8(e.name);
-    if (!best || text > best_text) {
-      best = e.name;
-      best_text = std::move(text);
-    }
-  }
-  return best;
-}
-
-bool is_regular_file(const Dir& dir, const fs::path& rel) {
+// A copy the snapshot can give back: a regular file, or a link kept as a
+// link.
+bool is_restorable_copy(const Dir& dir, const fs::path& rel) {
   auto st = dir.stat(rel, /*follow=*/false);
-  return st && S_ISREG(st->st_mode);
+  return st && (S_ISREG(st->st_mode) || S_ISLNK(st->st_mode));
 }
 
 // One rollback: the snapshot it restores from and what it has done so far.
@@ -49,26 +32,18 @@ class Rollback {
  public:
   explicit Rollback(OperationalDirs& dirs) : dirs_(dirs) {}
 
-  // Opens the snapshot; the text of why there is none otherwise. Entries are
-  // still undone without one, as far as that is possible.
-  std::optional<std::string> open_snapshot(const fs::path& backup_dir) {
-    auto name = latest_snapshot_name(dirs_.backup);
-    if (!name) {
-      std::error_code ec;
-      return std::string(fs::exists(backup_dir, ec) ? "backup directory has no snapshot subdirectory"
-                                                    : "backup directory does not exist");
-    }
-    auto dir = dirs_.backup.open_dir(*name);
-    if (!dir) return fmt::format("failed to open snapshot dir: {}", dir.error());
-    snapshot_ = std::move(*dir);
-    return std::nullopt;
+  // Takes this run's own snapshot, the folder the run made: never another
+  // folder of the backup directory, whatever its name. A run that made none
+  // kept no copies, and each record that needs one says so when undone.
+  void open_snapshot() {
+    if (dirs_.snapshot) snapshot_ = dirs_.snapshot->made();
   }
 
   void undo(const FileOp& op) {
     // Removed and Restored describe a rollback's own work: nothing to undo.
     if (op.kind == FileOpKind::Removed || op.kind == FileOpKind::Restored) return;
     if (op.original) {
-      undo_replacement(op.path, *op.original);
+      undo_replacement(op.path, *op.original, op.snapshot_copy);
     } else {
       undo_addition(op.path);
     }
@@ -85,7 +60,7 @@ class Rollback {
     if (remove_deployed(path, *rel)) push_file_op(records_, path, std::nullopt, FileOpKind::Removed);
   }
 
-  void undo_replacement(const fs::path& path, const fs::path& original) {
+  void undo_replacement(const fs::path& path, const fs::path& original, bool copy_kept) {
     if (!original.has_filename()) {
       cannot_restore(original, fmt::format("no filename in original path: {}", path_text(original)));
       return;
@@ -102,7 +77,7 @@ class Rollback {
       if (!in_place) remove_deployed(path, *rel);
       return;
     }
-    if (snapshot_.valid() && is_regular_file(snapshot_, *orig_rel)) {
+    if (snapshot_ != nullptr && is_restorable_copy(*snapshot_, *orig_rel)) {
       if (!in_place && orig_rel->has_parent_path()) {
         if (auto r = dirs_.production.create_dirs(orig_rel->parent_path()); !r) {
           cannot_restore(original, r.error());
@@ -111,7 +86,7 @@ class Rollback {
       }
       // A rename over the deployed file when it sits at the same path: the
       // path is never without a file.
-      if (auto r = snapshot_.rename(*orig_rel, dirs_.production, *orig_rel); !r) {
+      if (auto r = snapshot_->rename(*orig_rel, dirs_.production, *orig_rel); !r) {
         cannot_restore(original, fmt::format("failed to restore {}: {}", path_text(original), r.error()));
         return;
       }
@@ -122,6 +97,12 @@ class Rollback {
       return;
     }
 
+    if (copy_kept) {
+      // The run kept a copy before it changed the file; without it the
+      // file stays as the run left it, which is no restore.
+      cannot_restore(original, "its copy is missing from the backup snapshot");
+      return;
+    }
     log::debug(kTarget, "backup file not found, skipping restore", {{"path", log::path(original)}});
     // A file in place without a copy was not changed (the merge saves a
     // copy only before it writes) or has nothing else to come back from:
@@ -172,7 +153,7 @@ class Rollback {
   }
 
   OperationalDirs& dirs_;
-  Dir snapshot_;
+  const Dir* snapshot_ = nullptr;
   FileOpList records_;
   std::set<fs::path> restored_;  // production-relative paths put back so far
   std::size_t unrestored_ = 0;
@@ -204,10 +185,10 @@ std::optional<std::string> record_version(std::string_view text) {
 std::expected<FileOpList, std::string> run_rollback(const FileOpList& manifest, const fs::path& backup_dir,
                                                     OperationalDirs& dirs) {
   log::info(kTarget, "disaster recovery: halting forward progression");
+  (void)backup_dir;
   Rollback rollback(dirs);
-  std::optional<std::string> no_snapshot = rollback.open_snapshot(backup_dir);
+  rollback.open_snapshot();
   for (const FileOp& op : manifest) rollback.undo(op);
-  if (no_snapshot) return std::unexpected(*no_snapshot);
   if (rollback.unrestored() > 0) {
     return std::unexpected(
         fmt::format("rollback incomplete: {} file(s) could not be restored", rollback.unrestored()));
@@ -217,10 +198,11 @@ std::expected<FileOpList, std::string> run_rollback(const FileOpList& manifest, 
 }
 
 void post_rollback_cleanup(const fs::path& production_dir, const fs::path& backup_dir, OperationalDirs& dirs) {
-  auto snapshot_name = latest_snapshot_name(dirs.backup);
-  if (!snapshot_name) return;
-  auto snapshot = dirs.backup.open_dir(*snapshot_name);
-  if (!snapshot) return;
+  // Only this run's own snapshot holds the records this run switched from;
+  // without one the run switched nothing.
+  const Dir* snapshot = dirs.snapshot ? dirs.snapshot->made() : nullptr;
+  if (snapshot == nullptr) return;
+  const std::string& snapshot_name = dirs.snapshot->name();
   auto entries = dirs.production.list();
   if (!entries) return;
 
@@ -230,7 +212,7 @@ void post_rollback_cleanup(const fs::path& production_dir, const fs::path& backu
     if (!current) continue;
     const fs::path env = fs::path(e.name) / "env";
     const fs::path record = env / "current.version";
-    const fs::path snap_record_path = backup_dir / *snapshot_name / record;
+    const fs::path snap_record_path = backup_dir / snapshot_name / record;
 
     auto snap_st = snapshot->stat(record, /*follow=*/true);
     if (!snap_st) {

@@ -38,6 +38,14 @@ class RollbackTest : public ::testing::Test {
     dirs_.production_root = fs::canonical(prod_);
     dirs_.production = *Dir::open(prod_);
     dirs_.backup = *Dir::open(backup_);
+    // The snapshot the run made; the copies below are put into it.
+    dirs_.snapshot.emplace(kSnap);
+    ASSERT_TRUE(dirs_.snapshot->open(dirs_.backup));
+  }
+
+  // Empties the run's snapshot, keeping the folder the run made.
+  void empty_snapshot() {
+    for (const auto& e : fs::directory_iterator(backup_ / kSnap)) fs::remove_all(e.path());
   }
   void TearDown() override { fault_injection::disarm(); }
 
@@ -48,8 +56,10 @@ class RollbackTest : public ::testing::Test {
     return run_rollback(manifest, backup_, dirs_);
   }
 
-  static FileOp replaced(const fs::path& path, const fs::path& original) {
-    return FileOp{path, original, FileOpKind::Replaced};
+  // `kept`: the run put the original's copy into its snapshot (as the file
+  // replacement and a merge that rewrites a file do).
+  static FileOp replaced(const fs::path& path, const fs::path& original, bool kept = false) {
+    return FileOp{path, original, FileOpKind::Replaced, kept};
   }
   static FileOp added(const fs::path& path) { return FileOp{path, std::nullopt, FileOpKind::New}; }
   static FileOp restored(const fs::path& path, const fs::path& original) {
@@ -176,8 +186,6 @@ TEST_F(RollbackTest, NewVersionFilesGoWhileTheCurrentVersionStays) {
 // none and stays as it is, without making the rollback fail.
 TEST_F(RollbackTest, FileInPlaceWithoutCopyStays) {
   put_file(prod("app.conf"), "unchanged");
-  fs::create_directories(backup_ / kSnap);
-
   auto result = rollback({replaced(prod("app.conf"), prod("app.conf"))});
 
   ASSERT_TRUE(result) << result.error();
@@ -185,40 +193,96 @@ TEST_F(RollbackTest, FileInPlaceWithoutCopyStays) {
   EXPECT_EQ(read_file(prod("app.conf")), "unchanged");
 }
 
-TEST_F(RollbackTest, GreatestSnapshotNameWins) {
+// Copies come from the run's own snapshot alone: folders of other runs or
+// of the operator, whatever their names, are never restored from.
+TEST_F(RollbackTest, OnlyTheRunsOwnSnapshotIsRestoredFrom) {
   put_file(prod("app.conf"), "merged");
-  put_file(snap("app.conf", "20250101_120000"), "older");
-  put_file(snap("app.conf", "20250102_090000"), "newer");
-  // Neither a file nor a link to a directory is a snapshot.
-  put_file(backup_ / "20991231_000000", "not a snapshot");
-  fs::create_directory_symlink(backup_ / "20250101_120000", backup_ / "20991231_000001");
+  put_file(prod("QVXServer/bin/run.sh"), "new run");
+  put_file(snap("app.conf"), "own copy");
+  put_file(snap("app.conf", "20991231_235959"), "stale copy of a later name");
+  put_file(snap("QVXServer/bin/run.sh", "zzz-manual"), "operator's copy");
 
-  auto result = rollback({replaced(prod("app.conf"), prod("app.conf"))});
+  auto result = rollback({replaced(prod("app.conf"), prod("app.conf"), true),
+                          replaced(prod("QVXServer/bin/run.sh"), prod("QVXServer/bin/run.sh"), true)});
 
-  ASSERT_TRUE(result) << result.error();
-  EXPECT_EQ(read_file(prod("app.conf")), "newer");
-  EXPECT_EQ(read_file(snap("app.conf", "20250101_120000")), "older");
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.error(), "rollback incomplete: 1 file(s) could not be restored");
+  EXPECT_EQ(read_file(prod("app.conf")), "own copy");
+  EXPECT_EQ(read_file(prod("QVXServer/bin/run.sh")), "new run");
+  EXPECT_EQ(read_file(snap("app.conf", "20991231_235959")), "stale copy of a later name");
+  EXPECT_EQ(read_file(snap("QVXServer/bin/run.sh", "zzz-manual")), "operator's copy");
 }
 
-// Without a snapshot the run's new files still go; replaced ones stay as
-// deployed, and the rollback fails.
-TEST_F(RollbackTest, WithoutSnapshotOnlyNewFilesArePurged) {
+// A record whose copy the run kept must be restored from it: a copy gone
+// missing is a failed restore, never a silent skip, in every form.
+TEST_F(RollbackTest, AMissingKeptCopyIsAFailedRestore) {
   struct Case {
-    bool remove_backup;
-    const char* error;
+    const char* what;
+    FileOp op;
+    std::vector<std::string> deployed;  // files that must stay as the run left them
   };
-  for (const Case& c : {Case{false, "backup directory has no snapshot subdirectory"},
-                        Case{true, "backup directory does not exist"}}) {
-    SCOPED_TRACE(c.error);
-    put_file(prod("app.conf"), "merged");
-    put_file(prod("QVXAgent/bin/tool.sh"), "new");
-    put_file(backup_ / "notes", "a file, not a snapshot");
-    if (c.remove_backup) fs::remove_all(backup_);
+  const Case cases[] = {
+      {"in place", replaced(prod("QVXServer/bin/run.sh"), prod("QVXServer/bin/run.sh"), true),
+       {"QVXServer/bin/run.sh"}},
+      {"superseded release", replaced(prod("QVXServer/lib/lib-1.3.jar"), prod("QVXServer/lib/lib-1.2.jar"), true),
+       {"QVXServer/lib/lib-1.3.jar"}},
+      {"merged configuration", replaced(prod("QVXServer/cfg/a.conf"), prod("QVXServer/cfg/a.conf"), true),
+       {"QVXServer/cfg/a.conf"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(prod_ / "QVXServer");
+    empty_snapshot();
+    for (const auto& rel : c.deployed) put_file(prod(rel), "deployed");
+    log::Capture cap;
 
-    auto result = rollback({replaced(prod("app.conf"), prod("app.conf")), added(prod("QVXAgent/bin/tool.sh"))});
+    auto result = rollback({c.op});
 
     ASSERT_FALSE(result);
-    EXPECT_EQ(result.error(), c.error);
+    EXPECT_EQ(result.error(), "rollback incomplete: 1 file(s) could not be restored");
+    for (const auto& rel : c.deployed) EXPECT_EQ(read_file(prod(rel)), "deployed") << rel;
+    auto err = cap->find("rollback could not restore file");
+    ASSERT_TRUE(err);
+    EXPECT_EQ(err->level, log::Level::Error);
+    EXPECT_EQ(err->text("path"), c.op.original->string());
+    EXPECT_EQ(cap->count("FATAL: deployment failure - system restored to baseline"), 0u);
+  }
+}
+
+// A link the run set aside comes back as the link, with its target as it
+// was, also one that points out of production.
+TEST_F(RollbackTest, ALinkComesBackAsALink) {
+  put_file(prod("QVXServer/bin/run.sh"), "deployed");
+  fs::create_directories(snap("QVXServer/bin"));
+  fs::create_symlink("/opt/elsewhere/run.sh", snap("QVXServer/bin/run.sh"));
+
+  auto result = rollback({replaced(prod("QVXServer/bin/run.sh"), prod("QVXServer/bin/run.sh"), true)});
+
+  ASSERT_TRUE(result) << result.error();
+  ASSERT_TRUE(fs::is_symlink(prod("QVXServer/bin/run.sh")));
+  EXPECT_EQ(fs::read_symlink(prod("QVXServer/bin/run.sh")), "/opt/elsewhere/run.sh");
+}
+
+// A run that made no snapshot kept no copies: its new files still go, a file
+// it did not rewrite stays, and one it should have kept a copy of fails.
+TEST_F(RollbackTest, WithoutTheRunsSnapshotOnlyNewFilesArePurged) {
+  dirs_.snapshot.emplace("20250103_000000");  // named, never made
+  put_file(snap("app.conf"), "a folder of another run");
+  struct Case {
+    bool kept;
+    bool succeeds;
+  };
+  for (const Case& c : {Case{false, true}, Case{true, false}}) {
+    SCOPED_TRACE(c.kept);
+    put_file(prod("app.conf"), "merged");
+    put_file(prod("QVXAgent/bin/tool.sh"), "new");
+
+    auto result = rollback({replaced(prod("app.conf"), prod("app.conf"), c.kept), added(prod("QVXAgent/bin/tool.sh"))});
+
+    EXPECT_EQ(result.has_value(), c.succeeds);
+    if (!result) {
+      EXPECT_EQ(result.error(), "rollback incomplete: 1 file(s) could not be restored");
+    }
     EXPECT_EQ(read_file(prod("app.conf")), "merged");
     EXPECT_FALSE(fs::exists(prod("QVXAgent/bin/tool.sh")));
   }
@@ -251,13 +315,13 @@ TEST_F(RollbackTest, InjectedFailureNeverLeavesProductionWithoutTheFile) {
   for (std::uint64_t n = 1;; ++n) {
     SCOPED_TRACE(n);
     fs::remove_all(prod_ / "QVXServer");
-    fs::remove_all(backup_ / kSnap);
+    empty_snapshot();
     put_file(prod("QVXServer/lib/lib-1.3.jar"), "1.3");
     put_file(snap("QVXServer/lib/lib-1.2.jar"), "1.2");
     put_file(prod("QVXServer/bin/new.sh"), "new");
 
     fault_injection::fail_nth_change(n);
-    auto result = rollback({replaced(prod("QVXServer/lib/lib-1.3.jar"), prod("QVXServer/lib/lib-1.2.jar")),
+    auto result = rollback({replaced(prod("QVXServer/lib/lib-1.3.jar"), prod("QVXServer/lib/lib-1.2.jar"), true),
                             added(prod("QVXServer/bin/new.sh"))});
     fault_injection::disarm();
 
@@ -300,6 +364,9 @@ TEST_F(PostRollbackCleanupTest, SwitchedVersionsGoBackAndOthersStay) {
   put_file(snap("QVXWeb/env/current.version"), "current=\n");
   // Unversioned.
   put_file(prod("QVXPlain/bin/run.sh"), "plain");
+  // A folder of the operator's with a later name and a stale record: not
+  // this run's, so it is never read.
+  put_file(snap("QVXAgent/env/current.version", "zzz-old"), "current=1.0\n");
   log::Capture cap;
 
   post_rollback_cleanup(prod_, backup_, dirs_);

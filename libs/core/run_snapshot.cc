@@ -7,9 +7,22 @@
 namespace qvx {
 namespace fs = std::filesystem;
 
+std::expected<std::string, std::string> create_run_folder(const Dir& parent, const std::string& base) {
+  // Bounded only so that a parent that refuses every name cannot loop us.
+  for (int n = 1; n <= 10000; ++n) {
+    std::string name = n == 1 ? base : fmt::format("{}_{}", base, n);
+    auto made = parent.create_dir_new(name);
+    if (!made) return std::unexpected(made.error());
+    if (*made) return name;
+  }
+  return std::unexpected(fmt::format("{}: no free folder name", base));
+}
+
 std::expected<const Dir*, std::string> RunSnapshot::open(const Dir& backup) {
   if (handle_.valid()) return &handle_;
-  if (auto r = backup.create_dirs(name_); !r) return std::unexpected(r.error());
+  auto name = create_run_folder(backup, name_);
+  if (!name) return std::unexpected(name.error());
+  name_ = std::move(*name);
   auto dir = backup.open_dir(name_);
   if (!dir) return std::unexpected(fmt::format("failed to open snapshot dir: {}", dir.error()));
   handle_ = std::move(*dir);

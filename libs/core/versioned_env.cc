@@ -113,9 +113,16 @@ Status copy_tree(OperationalDirs& dirs, const fs::path& src_rel, const fs::path&
             fmt::format("failed to copy {}: {}", path_text(src_rel / name), r.error()));
       }
       push_file_op(ops, dst_full / name, std::nullopt, FileOpKind::New);
+    } else if (e.type == EntryType::Symlink) {
+      // A link is part of the version as it stands: copied as the link,
+      // never as what it points to.
+      if (auto r = dirs.production.copy_link(src_rel / name, dirs.production, dst_rel / name); !r) {
+        return std::unexpected(
+            fmt::format("failed to copy {}: {}", path_text(src_rel / name), r.error()));
+      }
+      push_file_op(ops, dst_full / name, std::nullopt, FileOpKind::New);
     }
-    // Links would make the new version share (or leave) the tree, and
-    // special files are no part of a version: both stay behind.
+    // Special files are no part of a version: they stay behind.
   }
   return {};
 }
@@ -127,12 +134,15 @@ struct Overlay {
   OperationalDirs& dirs;
   const VersionedFileRegex& regex;
   FileOpList& ops;
+  // What the overlay has laid down (relative to production): a second
+  // release of one library in the package does not supersede the first.
+  std::set<fs::path> placed = {};
 };
 
 Status overlay_file(Overlay& o, const fs::path& staged_rel, const std::string& name, const fs::path& dst_full,
                     const fs::path& dst_rel, const std::optional<fs::path>& old) {
   const Dir& prod = o.dirs.production;
-  auto counterpart = find_superseded_versions(prod, dst_rel, name, o.regex);
+  auto counterpart = find_superseded_versions(prod, dst_rel, name, o.regex, &o.placed);
   if (!counterpart) return std::unexpected(counterpart.error());
   // The counterpart always lies in dst_rel itself; only its name varies.
   const fs::path counterpart_name = counterpart->filename();
@@ -145,7 +155,8 @@ Status overlay_file(Overlay& o, const fs::path& staged_rel, const std::string& n
   if (present) {
     auto st = prod.stat(*counterpart, /*follow=*/false);
     if (!st) return std::unexpected(st.error());
-    if (!S_ISREG(st->st_mode)) {
+    // A link copied from the current version is replaced as the link.
+    if (!S_ISREG(st->st_mode) && !S_ISLNK(st->st_mode)) {
       return std::unexpected(
           fmt::format("versioned-env overlay: non-regular-file at target {}", path_text(counterpart_full)));
     }
@@ -163,6 +174,7 @@ Status overlay_file(Overlay& o, const fs::path& staged_rel, const std::string& n
     return std::unexpected(
         fmt::format("versioned-env overlay: failed to copy {}: {}", path_text(staged_rel), r.error()));
   }
+  o.placed.insert(target_rel);
   if (present) {
     std::optional<fs::path> original;
     if (old) original = *old / counterpart_name;
@@ -182,6 +194,13 @@ Status overlay_tree(Overlay& o, const fs::path& src_rel, const fs::path& dst_ful
     if (e.type == EntryType::File) {
       if (auto r = overlay_file(o, src_rel / name, e.name, dst_full, dst_rel, old); !r) return r;
     } else if (e.type == EntryType::Directory) {
+      // A link the new version has from the current one is data of that
+      // version: nothing is written through it, inside or out of the tree.
+      auto st = o.dirs.production.stat(dst_rel / name, /*follow=*/false);
+      if (st && S_ISLNK(st->st_mode)) {
+        return std::unexpected(fmt::format("versioned-env overlay: {} is a symbolic link; not written through",
+                                           path_text(dst_full / name)));
+      }
       std::optional<fs::path> sub_old;
       if (old) sub_old = *old / name;
       if (auto r = overlay_tree(o, src_rel / name, dst_full / name, dst_rel / name, sub_old); !r) return r;

@@ -129,12 +129,15 @@ TEST_F(VersionedEnv, BuildsTheNewVersionBesideTheCurrentOneAndSwitchesTheRecord)
     EXPECT_EQ(read_file(next / "conf" / "app.conf"), "a=1\n");
     EXPECT_EQ(mode_of(next / "conf" / "app.conf"), 0640u);
     EXPECT_EQ(read_file(next / "lib" / "b.jar"), "B");
-    EXPECT_FALSE(fs::exists(fs::symlink_status(next / "latest")));
+    // A link of the version is part of it, copied as the link.
+    ASSERT_TRUE(fs::is_symlink(next / "latest"));
+    EXPECT_EQ(fs::read_symlink(next / "latest"), "bin");
     EXPECT_TRUE(fs::exists(patch_env() / c.next / "lib" / "b.jar"));
 
     const FileOpList want = {
         {next / "bin" / "run.sh", std::nullopt, FileOpKind::New},
         {next / "conf" / "app.conf", std::nullopt, FileOpKind::New},
+        {next / "latest", std::nullopt, FileOpKind::New},
         {next / "lib" / "a.jar", std::nullopt, FileOpKind::New},
         {next / "bin" / "run.sh", cur / "bin" / "run.sh", FileOpKind::Replaced},
         {next / "lib" / "b.jar", std::nullopt, FileOpKind::New},
@@ -364,17 +367,19 @@ TEST_F(VersionedEnv, NeverFollowsAPathOutOfItsRoot) {
   put_file(outside / "env" / "current.version", "current=1.0\n");
   fs::create_directories(outside / "env" / "1.0");
 
-  // A link in the current version is not copied, so the staged file lands
-  // in a real directory of the new version, not in its target.
+  // A link in the current version is copied as the link; a staged file
+  // below it is never written through it, and the update stops undone.
   install("1.0");
   fs::create_directory_symlink(outside / "lib", env() / "1.0" / "lib");
   put_file(patch_env() / "1.1" / "lib" / "keep.jar", "staged");
-  auto r = update("1.0");
-  ASSERT_TRUE(r) << r.error();
-  EXPECT_EQ(fs::symlink_status(env() / "1.1" / "lib").type(), fs::file_type::directory);
-  EXPECT_EQ(read_file(env() / "1.1" / "lib" / "keep.jar"), "staged");
   const auto outside_before = tree_listing(outside);
-  EXPECT_EQ(read_file(outside / "lib" / "keep.jar"), "outside");
+  const auto env_before = tree_listing(env());
+  auto r = update("1.0");
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(), fmt::format("versioned-env overlay: {} is a symbolic link; not written through",
+                                   (env() / "1.1" / "lib").string()));
+  EXPECT_EQ(tree_listing(env()), env_before);
+  EXPECT_EQ(tree_listing(outside), outside_before);
 
   // An env folder that is a link out of production.
   fs::remove_all(config_.production_dir / "QVXAgent");

@@ -77,11 +77,12 @@ std::optional<VersionedName> match_versioned_name(const VersionedFileRegex& rege
 
 std::expected<fs::path, std::string> find_superseded_versions(const Dir& root, const fs::path& dir_rel,
                                                               std::string_view file_name,
-                                                              const VersionedFileRegex& regex) {
+                                                              const VersionedFileRegex& regex,
+                                                              const std::set<fs::path>* placed) {
   const fs::path candidate = dir_rel / fs::path(std::string(file_name));
-  // Any failure to reach it (missing, dangling link, a link out of the
-  // tree) means there is no such file to replace.
-  if (root.stat(candidate, /*follow=*/true)) return candidate;
+  // An entry of that name is what the staged file replaces, a link too:
+  // the link is production data, wherever it points.
+  if (root.stat(candidate, /*follow=*/false)) return candidate;
 
   auto staged = match_versioned_name(regex, file_name);
   if (!staged) return candidate;
@@ -94,7 +95,10 @@ std::expected<fs::path, std::string> find_superseded_versions(const Dir& root, c
   for (const auto& e : *entries) {
     if (e.type != EntryType::File) continue;
     auto other = match_versioned_name(regex, e.name);
-    if (other && other->name == staged->name && other->ext == staged->ext) return dir_rel / e.name;
+    if (!other || other->name != staged->name || other->ext != staged->ext) continue;
+    fs::path found = dir_rel / e.name;
+    if (placed != nullptr && placed->contains(found)) continue;
+    return found;
   }
   return candidate;
 }

@@ -6,6 +6,7 @@
 #include <expected>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -59,12 +60,14 @@ std::optional<VersionedName> match_versioned_name(const VersionedFileRegex& rege
                                                   std::string_view file_name);
 
 // The production file that a staged `file_name` replaces, as a path below
-// `root`: `dir_rel`/`file_name` when that exists (links followed), else the
-// first regular file of `dir_rel` in listing order with the same name and
-// ext parts, else `dir_rel`/`file_name` (absent: the staged file is new).
-// Fails with the system's text when listing `dir_rel` fails.
+// `root`: `dir_rel`/`file_name` when an entry of that name exists (a link,
+// dangling or not, is one), else the first regular file of `dir_rel` in
+// listing order with the same name and ext parts that is not in `placed`
+// (paths below `root` that the caller has put there itself), else
+// `dir_rel`/`file_name` (absent: the staged file is new). Fails with the
+// system's text when listing `dir_rel` fails.
 std::expected<std::filesystem::path, std::string> find_superseded_versions(
     const Dir& root, const std::filesystem::path& dir_rel, std::string_view file_name,
-    const VersionedFileRegex& regex);
+    const VersionedFileRegex& regex, const std::set<std::filesystem::path>* placed = nullptr);
 
 }  // namespace qvx

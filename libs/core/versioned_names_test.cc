@@ -156,7 +156,9 @@ TEST_F(SupersededTest, OnlyRegularFilesAreCounterparts) {
   EXPECT_EQ(*found, fs::path("lib/lib-1.3.jar"));
 }
 
-TEST_F(SupersededTest, TheStagedNameItselfCountsWhenItsLinkResolves) {
+// A link of the staged name is the entry it replaces, whether it resolves
+// or not: the link is production's data, not what it points to.
+TEST_F(SupersededTest, TheStagedNameItselfCountsAlsoAsALink) {
   file("lib/lib-1.2.jar");
   file("lib/target.jar");
   link("lib/lib-1.3.jar", "target.jar");
@@ -164,11 +166,24 @@ TEST_F(SupersededTest, TheStagedNameItselfCountsWhenItsLinkResolves) {
   ASSERT_TRUE(found);
   EXPECT_EQ(*found, fs::path("lib/lib-1.3.jar"));
 
-  // A dangling link is no file: the older release is looked for instead.
   fs::remove(prod_ / "lib/target.jar");
   found = find("lib", "lib-1.3.jar");
   ASSERT_TRUE(found);
-  EXPECT_EQ(*found, fs::path("lib/lib-1.2.jar"));
+  EXPECT_EQ(*found, fs::path("lib/lib-1.3.jar"));
+}
+
+// A release the caller has placed itself is never one a later release of
+// the same package supersedes.
+TEST_F(SupersededTest, PlacedReleasesAreNotSuperseded) {
+  file("lib/lib-1.3.jar");
+  file("lib/lib-1.2.jar");
+  const std::set<fs::path> placed = {"lib/lib-1.3.jar"};
+  for (int round = 0; round < 2; ++round) {
+    auto found = find_superseded_versions(root_, "lib", "lib-1.4.jar", regex(), &placed);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(*found, round == 0 ? fs::path("lib/lib-1.2.jar") : fs::path("lib/lib-1.4.jar"));
+    fs::remove(prod_ / "lib/lib-1.2.jar");
+  }
 }
 
 TEST_F(SupersededTest, MissingDirectoriesAndWaysOutOfTheTreeGiveTheStagedName) {

@@ -26,6 +26,9 @@ struct OperationalDirs {
   // This run's snapshot, named by the backup stage when it starts; the
   // configuration merge keeps its copies there too.
   std::optional<RunSnapshot> snapshot;
+  // The name of the staging subfolder this run unpacked into, once it has:
+  // the later stages read only this folder of the staging directory.
+  std::optional<std::string> staging_subdir;
 };
 
 // The path of `full` relative to the production directory, when it lies
