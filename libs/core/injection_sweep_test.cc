@@ -193,6 +193,27 @@ std::string differences(const Tree& want, const Tree& got) {
   return out;
 }
 
+// What an installation holds beyond its plain files, and how its package
+// is packed.
+enum class Variant {
+  Plain,
+  // A configuration file that is a link to another file of the product, a
+  // product file that is a link out of production, a link in the current
+  // version directory.
+  Links,
+  // The package packed as `tar -C dir -czf p.tar.gz .`: every name "./...".
+  DotNames,
+};
+
+std::string variant_name(const ::testing::TestParamInfo<Variant>& info) {
+  switch (info.param) {
+    case Variant::Plain: return "Plain";
+    case Variant::Links: return "Links";
+    case Variant::DotNames: return "DotNames";
+  }
+  return "Unknown";
+}
+
 // An installation with a versioned server and a plain agent, and a package
 // that touches every kind of file in it.
 struct Installation {
@@ -200,7 +221,7 @@ struct Installation {
   fs::path prod = tmp.path() / "prod";
   UpdaterConfig config;
 
-  Installation() {
+  explicit Installation(Variant variant = Variant::Plain) {
     put_file(prod / "app.conf", "port=8080\nname=prod\n");
     put_file(prod / "QVXServer/bin/run.sh", "#!/bin/sh\necho server 5.1\n", 0755);
     put_file(prod / "QVXServer/lib/lib-1.2.jar", "jar 1.2");
@@ -224,8 +245,22 @@ struct Installation {
     put_file(pkg / "QVXAgent/bin/run.sh", "#!/bin/sh\necho agent 2\n", 0750);
     put_file(pkg / "QVXAgent/bin/helper.sh", "#!/bin/sh\necho helper\n", 0755);
     put_file(pkg / "QVXAgent/agent.properties", "x=2\ny=3\n");
+    if (variant == Variant::Links) {
+      put_file(prod / "QVXAgent/cfg/real.properties", "r=1\n");
+      fs::create_symlink("real.properties", prod / "QVXAgent/cfg/alias.properties");
+      // Relative, so that every installation has the same link.
+      fs::create_symlink("../../../opt/tool.sh", prod / "QVXAgent/bin/tool.sh");
+      put_file(tmp.path() / "opt/tool.sh", "outside\n", 0755);
+      fs::create_symlink("server", prod / "QVXServer/env/5.1.0/bin/current");
+      put_file(pkg / "QVXAgent/cfg/alias.properties", "r=2\ns=3\n");
+      put_file(pkg / "QVXAgent/bin/tool.sh", "#!/bin/sh\necho tool 2\n", 0755);
+    }
     const fs::path archive = tmp.path() / "patch-5.2.0.tar.gz";
-    make_tar_gz(archive, pkg, {"app.conf", "QVXServer", "QVXAgent"});
+    if (variant == Variant::DotNames) {
+      testing_support::run_shell(fmt::format("tar -C '{}' -czf '{}' .", pkg.string(), archive.string()));
+    } else {
+      make_tar_gz(archive, pkg, {"app.conf", "QVXServer", "QVXAgent"});
+    }
 
     config.package_path = archive;
     config.production_dir = prod;
@@ -266,12 +301,17 @@ std::string troubles(log::CaptureLayer& cap) {
   return out;
 }
 
-TEST(InjectionSweepTest, EveryFailedChangeLeavesProductionAsItWas) {
+class InjectionSweepTest : public ::testing::TestWithParam<Variant> {};
+
+INSTANTIATE_TEST_SUITE_P(Installations, InjectionSweepTest,
+                         ::testing::Values(Variant::Plain, Variant::Links, Variant::DotNames), variant_name);
+
+TEST_P(InjectionSweepTest, EveryFailedChangeLeavesProductionAsItWas) {
   // The normal run: how many changes stages 3 and 4 make, and where it ends.
   std::uint64_t changes = 0;
   Tree before, after;
   {
-    Installation inst;
+    Installation inst(GetParam());
     before = scan(inst.prod);
     log::Capture cap;
     StageBodies bodies = sweep_bodies([] { fault_injection::reset_count(); },
@@ -294,13 +334,20 @@ TEST(InjectionSweepTest, EveryFailedChangeLeavesProductionAsItWas) {
     EXPECT_NE(read_file(inst.prod / "app.conf"), before.at("app.conf").content);
     EXPECT_NE(read_file(inst.prod / "QVXServer/cfg/server.properties"),
               before.at("QVXServer/cfg/server.properties").content);
+    if (GetParam() == Variant::Links) {
+      EXPECT_EQ(after.at("QVXAgent/cfg/alias.properties").type, 'l');
+      EXPECT_NE(after.at("QVXAgent/cfg/real.properties"), before.at("QVXAgent/cfg/real.properties"));
+      EXPECT_EQ(after.at("QVXAgent/bin/tool.sh").type, 'f');
+      EXPECT_EQ(read_file(inst.tmp.path() / "opt/tool.sh"), "outside\n");
+      EXPECT_EQ(after.at("QVXServer/env/5.2.0/bin/current").type, 'l');
+    }
   }
   std::printf("injection points: %llu\n", static_cast<unsigned long long>(changes));
   ASSERT_GT(changes, 0u);
 
   for (std::uint64_t n = 1; n <= changes; ++n) {
     SCOPED_TRACE(fmt::format("change {} of {}", n, changes));
-    Installation inst;
+    Installation inst(GetParam());
     ASSERT_EQ(scan(inst.prod), before);
     log::Capture cap;
     StageBodies bodies = sweep_bodies([n] { fault_injection::fail_nth_change(n); }, [] {});
@@ -317,8 +364,8 @@ TEST(InjectionSweepTest, EveryFailedChangeLeavesProductionAsItWas) {
 }
 
 // A failed migration rolls back everything stages 3 and 4 did.
-TEST(InjectionSweepTest, FailedMigrationLeavesProductionAsItWas) {
-  Installation inst;
+TEST_P(InjectionSweepTest, FailedMigrationLeavesProductionAsItWas) {
+  Installation inst(GetParam());
   const Tree before = scan(inst.prod);
   inst.config.db_url = "postgres://qvx@127.0.0.1:1/none";
   inst.config.migration_sql = "select 1;";

@@ -1,0 +1,259 @@
+// Whole runs of the engine with this build's stage bodies over an
+// installation that others have touched too: folders of earlier runs and of
+// the operator in staging and backup, links in production, "./" packages,
+// two releases of one library. A run works only with what it made, and a
+// failed run leaves production exactly as it was, and says so truthfully.
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "core/engine.h"
+#include "core/test_support.h"
+#include "log/capture.h"
+
+namespace qvx {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::put_file;
+using testing_support::read_file;
+using testing_support::run_shell;
+using testing_support::TempDir;
+using testing_support::write_file;
+
+using Tree = std::map<std::string, std::string>;
+
+// Production as the comparison sees it: names, types, modes, link targets
+// and contents; the run's own report is no part of the installation.
+Tree production(const fs::path& prod) {
+  Tree out = testing_support::tree_listing(prod);
+  std::erase_if(out, [](const auto& e) { return e.first.starts_with("compliance-report-"); });
+  return out;
+}
+
+std::string differences(const Tree& want, const Tree& got) {
+  std::string out;
+  for (const auto& [path, desc] : want) {
+    auto it = got.find(path);
+    if (it == got.end()) {
+      out += "  missing: " + path + "\n";
+    } else if (it->second != desc) {
+      out += fmt::format("  changed: {}: {:?} -> {:?}\n", path, desc, it->second);
+    }
+  }
+  for (const auto& [path, desc] : got) {
+    if (!want.contains(path)) out += "  extra: " + path + "\n";
+  }
+  return out;
+}
+
+// The report the run wrote into production.
+std::string report_text(const fs::path& prod) {
+  for (const auto& e : fs::directory_iterator(prod)) {
+    if (e.path().filename().string().starts_with("compliance-report-")) return read_file(e.path());
+  }
+  return {};
+}
+
+std::string troubles(const log::CaptureLayer& cap) {
+  std::string out;
+  for (const auto& e : cap.events()) {
+    if (e.level != log::Level::Error && e.level != log::Level::Warn) continue;
+    out += fmt::format("  [{}] {}: {}\n", e.target, e.message, e.text("error"));
+  }
+  return out;
+}
+
+// A versioned server, a plain agent with a linked configuration file and a
+// link out of production, and a package for both.
+class RecoveryTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    put_file(prod_ / "QVXServer/bin/run.sh", "server 5.1\n", 0755);
+    put_file(prod_ / "QVXServer/lib/lib-1.2.jar", "jar 1.2");
+    put_file(prod_ / "QVXServer/env/current.version", "current=5.1.0\n");
+    put_file(prod_ / "QVXServer/env/5.1.0/bin/server", "server 5.1.0", 0755);
+    put_file(prod_ / "QVXAgent/cfg/real.properties", "x=1\n");
+    fs::create_symlink("real.properties", prod_ / "QVXAgent/cfg/alias.properties");
+    fs::create_directories(prod_ / "QVXAgent/bin");
+    fs::create_symlink(tmp_.path() / "opt/agent/run.sh", prod_ / "QVXAgent/bin/run.sh");
+    put_file(tmp_.path() / "opt/agent/run.sh", "outside the installation\n", 0755);
+
+    stage("QVXServer/bin/run.sh", "server 5.2\n");
+    stage("QVXServer/lib/lib-1.3.jar", "jar 1.3");
+    stage("QVXServer/env/5.2.0/bin/server", "server 5.2.0");
+    stage("QVXAgent/cfg/alias.properties", "x=2\ny=3\n");
+    stage("QVXAgent/bin/run.sh", "agent 2\n");
+
+    config_.package_path = tmp_.path() / "patch.tar.gz";
+    config_.production_dir = prod_;
+    config_.staging_dir = tmp_.path() / "staging";
+    config_.backup_dir = tmp_.path() / "backup";
+  }
+
+  void stage(const std::string& rel, std::string_view content) { put_file(pkg_ / rel, content, 0755); }
+
+  // Packs the package: by its folder names, or as `tar -C pkg -czf p .`
+  // writes it, every name beginning with "./".
+  void pack(bool dot_names = false) {
+    if (dot_names) {
+      run_shell(fmt::format("tar -C '{}' -czf '{}' .", pkg_.string(), config_.package_path.string()));
+    } else {
+      testing_support::make_tar_gz(config_.package_path, pkg_, {"QVXServer", "QVXAgent"});
+    }
+  }
+
+  // A migration that the real server refuses, so that the run rolls back
+  // everything stages 3 and 4 did.
+  void fail_migration() {
+    const char* url = std::getenv("QVX_TEST_PG_URL");
+    ASSERT_NE(url, nullptr) << "QVX_TEST_PG_URL names the test server (scripts/test starts it)";
+    config_.db_url = url;
+    config_.migration_sql = "select * from qvx_recovery_no_such_table;";
+  }
+
+  PatchResult run(const StageBodies& bodies = default_stage_bodies()) {
+    return run_update(config_, new_progress_state(), false, bodies);
+  }
+
+  TempDir tmp_{"recovery_test"};
+  fs::path prod_ = tmp_.path() / "prod";
+  fs::path pkg_ = tmp_.path() / "pkg";
+  UpdaterConfig config_;
+  log::Capture cap_;
+};
+
+// Whatever else the staging and backup directories hold, a failed run puts
+// production back as it was, from this run's own copies alone.
+TEST_F(RecoveryTest, AFailedRunRestoresExactlyWhatItChanged) {
+  struct Case {
+    const char* what;
+    std::function<void(RecoveryTest&)> before_run;
+  };
+  const Case cases[] = {
+      {"plain package", [](RecoveryTest&) {}},
+      {"names beginning with ./", [](RecoveryTest& t) { t.pack(/*dot_names=*/true); }},
+      {"operator folders named to sort last",
+       [](RecoveryTest& t) {
+         // Stale copies and a stale record, as an operator's old backup
+         // or a run under another clock would leave them.
+         write_file(t.config_.backup_dir / "zzz-manual/QVXServer/bin/run.sh", "stale copy");
+         write_file(t.config_.backup_dir / "99991231_235959/QVXServer/env/current.version", "current=4.0.0\n");
+         write_file(t.config_.staging_dir / "99991231_235959/QVXServer/bin/run.sh", "stale staged file");
+       }},
+      {"a versioned product the package leaves alone",
+       [](RecoveryTest& t) {
+         put_file(t.prod_ / "QVXTools/env/current.version", "current=2.0\n");
+         put_file(t.prod_ / "QVXTools/env/2.0/tool", "tool 2.0");
+         write_file(t.config_.backup_dir / "zzz/QVXTools/env/current.version", "current=1.0\n");
+       }},
+      {"two releases of one library",
+       [](RecoveryTest& t) {
+         t.stage("QVXServer/lib/lib-1.4.jar", "jar 1.4");
+         t.pack();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    fs::remove_all(tmp_.path());
+    SetUp();
+    pack();
+    c.before_run(*this);
+    fail_migration();
+    const Tree before = production(prod_);
+    cap_->clear();
+
+    EXPECT_EQ(run(), PatchResult::Migration) << troubles(*cap_);
+    EXPECT_EQ(cap_->count("rollback failed"), 0u) << troubles(*cap_);
+    const std::string diff = differences(before, production(prod_));
+    EXPECT_TRUE(diff.empty()) << "production differs:\n" << diff << troubles(*cap_);
+    const std::string report = report_text(prod_);
+    EXPECT_NE(report.find("* Rollback Restoration: [SUCCESSFUL]"), std::string::npos) << report;
+  }
+}
+
+// A successful run applies its own package, through its own staging folder,
+// and changes production's links only as data.
+TEST_F(RecoveryTest, ASuccessfulRunAppliesItsOwnPackage) {
+  stage("QVXServer/lib/lib-1.4.jar", "jar 1.4");
+  pack(/*dot_names=*/true);
+  // An earlier run's emptied folder under a name that sorts last.
+  fs::create_directories(config_.staging_dir / "99991231_235959/QVXServer");
+
+  ASSERT_EQ(run(), PatchResult::Success) << troubles(*cap_);
+  EXPECT_EQ(read_file(prod_ / "QVXServer/bin/run.sh"), "server 5.2\n");
+  EXPECT_EQ(read_file(prod_ / "QVXServer/env/current.version"), "current=5.2.0\n");
+  // Both releases of the package are there; the one they supersede is gone.
+  EXPECT_EQ(read_file(prod_ / "QVXServer/lib/lib-1.3.jar"), "jar 1.3");
+  EXPECT_EQ(read_file(prod_ / "QVXServer/lib/lib-1.4.jar"), "jar 1.4");
+  EXPECT_FALSE(fs::exists(prod_ / "QVXServer/lib/lib-1.2.jar"));
+  // The merge went to the link's target; the link stays.
+  ASSERT_TRUE(fs::is_symlink(prod_ / "QVXAgent/cfg/alias.properties"));
+  EXPECT_EQ(read_file(prod_ / "QVXAgent/cfg/real.properties"), "x=2\ny=3\n");
+  // The link out of production was replaced as the link: its target is
+  // untouched.
+  EXPECT_FALSE(fs::is_symlink(prod_ / "QVXAgent/bin/run.sh"));
+  EXPECT_EQ(read_file(prod_ / "QVXAgent/bin/run.sh"), "agent 2\n");
+  EXPECT_EQ(read_file(tmp_.path() / "opt/agent/run.sh"), "outside the installation\n");
+}
+
+// A copy the run kept that is gone when the rollback needs it: the file is
+// not restored, and the result, the log and the report say so.
+TEST_F(RecoveryTest, AMissingCopyMakesTheRollbackFail) {
+  pack();
+  fail_migration();
+  StageBodies bodies = default_stage_bodies();
+  auto replace = bodies.replace;
+  bodies.replace = [replace](const UpdaterConfig& c, const SharedProgress& p, log::Span& bar, OperationalDirs& d,
+                             const RootDirs& roots, FileOpList& ops) {
+    auto r = replace(c, p, bar, d, roots, ops);
+    // Lost from the run's snapshot between the replacement and the rollback.
+    EXPECT_TRUE(d.snapshot->made()->remove_file("QVXServer/bin/run.sh"));
+    return r;
+  };
+
+  EXPECT_EQ(run(bodies), PatchResult::Migration);
+  auto err = cap_->find("rollback could not restore file");
+  ASSERT_TRUE(err) << troubles(*cap_);
+  EXPECT_EQ(err->text("path"), (prod_ / "QVXServer/bin/run.sh").string());
+  auto failed = cap_->find("rollback failed");
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(failed->text("error"), "rollback incomplete: 1 file(s) could not be restored");
+  EXPECT_EQ(cap_->count("FATAL: deployment failure - system restored to baseline"), 0u);
+  EXPECT_EQ(read_file(prod_ / "QVXServer/bin/run.sh"), "server 5.2\n") << "the deployed file stays";
+  const std::string report = report_text(prod_);
+  EXPECT_NE(report.find("* Rollback Restoration: [FAILED]"), std::string::npos) << report;
+  EXPECT_NE(report.find("OVERALL STATUS: [ATTENTION_REQUIRED]"), std::string::npos) << report;
+}
+
+// A product folder that is a link in production stops the run before
+// anything changes, with an error that names it.
+TEST_F(RecoveryTest, ALinkedProductFolderStopsTheRun) {
+  fs::rename(prod_ / "QVXAgent", tmp_.path() / "data-agent");
+  fs::create_directory_symlink(tmp_.path() / "data-agent", prod_ / "QVXAgent");
+  pack();
+  const Tree before = production(prod_);
+  const Tree linked_before = testing_support::tree_listing(tmp_.path() / "data-agent");
+
+  for (bool dry_run : {false, true}) {
+    SCOPED_TRACE(dry_run);
+    config_.dry_run = dry_run;
+    cap_->clear();
+    EXPECT_EQ(run(), PatchResult::PreFlight);
+    auto failed = cap_->find("step failed");
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->text("error"),
+              fmt::format("{}: product folder is a symbolic link in production; not updated through it",
+                          (prod_ / "QVXAgent").string()));
+    EXPECT_TRUE(differences(before, production(prod_)).empty());
+    EXPECT_EQ(testing_support::tree_listing(tmp_.path() / "data-agent"), linked_before);
+  }
+}
+
+}  // namespace
+}  // namespace qvx
