@@ -184,7 +184,10 @@ std::expected<void, std::string> merge_into(const fs::path& target_rel, const fs
     if (record != nullptr) record->snapshot_copy = true;
     return {};
   };
-  return patch_properties(dirs.production, target_rel, dirs.staging, *source_rel, dry_run, keep_old, dir_sync);
+  const PropertyFileNames names{(dirs.production_dir.empty() ? dirs.production_root : dirs.production_dir) / target_rel,
+                                source};
+  return patch_properties(dirs.production, target_rel, dirs.staging, *source_rel, dry_run, keep_old, dir_sync,
+                          &names);
 }
 
 struct Walk {

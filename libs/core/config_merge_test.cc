@@ -327,10 +327,13 @@ TEST_F(MergeTree, FailuresEndTheWalkWithTheirMessage) {
     std::string target;  // empty: a directory named like the target
     std::string error;
   };
+  // A message about one file names it first: the staged one or the target.
+  const std::string source = staged("app.conf").string() + ": ";
+  const std::string target = prod("app.conf").string() + ": ";
   const Case cases[] = {
-      {"source not UTF-8", "a=\xfe\n", "a=1\n", "stream did not contain valid UTF-8"},
-      {"target not UTF-8", "a=2\n", "a=\xfe\n", "stream did not contain valid UTF-8"},
-      {"target is a folder", "a=2\n", "", "Is a directory (os error 21)"},
+      {"source not UTF-8", "a=\xfe\n", "a=1\n", source + "stream did not contain valid UTF-8"},
+      {"target not UTF-8", "a=2\n", "a=\xfe\n", target + "stream did not contain valid UTF-8"},
+      {"target is a folder", "a=2\n", "", target + "Is a directory (os error 21)"},
   };
   for (const Case& c : cases) {
     fs::remove_all(prod("app.conf"));
@@ -345,7 +348,9 @@ TEST_F(MergeTree, FailuresEndTheWalkWithTheirMessage) {
     ASSERT_FALSE(r) << c.name;
     EXPECT_EQ(r.error(), c.error) << c.name;
     // The record was made before the merge failed.
-    EXPECT_EQ(ops_, (FileOpList{{prod("app.conf"), prod("app.conf"), FileOpKind::Replaced}})) << c.name;
+    ASSERT_EQ(ops_.size(), 1u) << c.name;
+    EXPECT_EQ(ops_[0].path, prod("app.conf")) << c.name;
+    EXPECT_EQ(ops_[0].kind, FileOpKind::Replaced) << c.name;
   }
 }
 
@@ -383,7 +388,7 @@ TEST_F(MergeTree, UndoAfterAFailureHalfwayLeavesProductionAsItWas) {
   log::Capture cap;
   auto r = merge();
   ASSERT_FALSE(r);
-  EXPECT_EQ(r.error(), "stream did not contain valid UTF-8");
+  EXPECT_TRUE(r.error().ends_with(": stream did not contain valid UTF-8")) << r.error();
   ASSERT_TRUE(fs::exists(prod(fresh)));
   ASSERT_NE(tree(prod("")), before);
   EXPECT_TRUE(has_op(prod(fresh), FileOpKind::New));

@@ -40,6 +40,8 @@ struct ReportInputs {
   std::uint32_t restored;
   const std::vector<ComplianceGap>& gaps;
   const FileOpList& manifest;
+  // The files stage 2 unpacked from the package (0 before it ran).
+  std::uint64_t extracted_files = 0;
 };
 
 using Status = std::expected<void, std::string>;

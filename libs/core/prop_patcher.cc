@@ -209,19 +209,25 @@ std::expected<std::optional<std::string>, std::string> patch_properties_text(
 std::expected<void, std::string> patch_properties(const Dir& target_dir, const fs::path& target_rel,
                                                   const Dir& source_dir, const fs::path& source_rel,
                                                   bool dry_run, const BeforeRewrite& before_rewrite,
-                                                  DirSync dir_sync) {
+                                                  DirSync dir_sync, const PropertyFileNames* names) {
+  // A message about one file names it.
+  auto about = [](const fs::path& name, const std::string& error) {
+    return std::unexpected(fmt::format("{}: {}", path_text(name), error));
+  };
+  const fs::path& source_name = names ? names->source : source_rel;
+  const fs::path& target_name = names ? names->target : target_rel;
   auto source = source_dir.read_file(source_rel);
-  if (!source) return std::unexpected(source.error());
+  if (!source) return about(source_name, source.error());
   auto entries = parse_property_entries(*source);
-  if (!entries) return std::unexpected(entries.error());
+  if (!entries) return about(source_name, entries.error());
   // Without settings the target is not even read: a target that is no
   // readable file is then no error.
   if (entries->empty()) return {};
 
   auto target = target_dir.read_file(target_rel);
-  if (!target) return std::unexpected(target.error());
+  if (!target) return about(target_name, target.error());
   auto patched = patch_properties_text(*target, *entries, dry_run);
-  if (!patched) return std::unexpected(patched.error());
+  if (!patched) return about(target_name, patched.error());
   if (!*patched) return {};
 
   if (before_rewrite) {

@@ -50,18 +50,28 @@ using BeforeRewrite = std::function<std::expected<void, std::string>()>;
 // leaves that to one file-system sync by the caller once it is done.
 enum class DirSync : bool { AfterRename, ByCaller };
 
+// How the two files are named in messages; by their relative paths when
+// not given.
+struct PropertyFileNames {
+  std::filesystem::path target;
+  std::filesystem::path source;
+};
+
 // Patches the file `target_rel` below `target_dir` with the settings of
 // `source_rel` below `source_dir`. A source without settings leaves the
 // target unread; an unchanged target is not written. A rewrite replaces the
-// target in one step, keeping its permission bits and owner. Errors are the
-// I/O error's text or "stream did not contain valid UTF-8".
+// target in one step, keeping its permission bits and owner. A file that
+// cannot be read, or is not UTF-8, fails with its name first: "{path}: {the
+// I/O error's text}" or "{path}: stream did not contain valid UTF-8"; a
+// failed rewrite with the I/O error's text.
 std::expected<void, std::string> patch_properties(const Dir& target_dir,
                                                   const std::filesystem::path& target_rel,
                                                   const Dir& source_dir,
                                                   const std::filesystem::path& source_rel,
                                                   bool dry_run,
                                                   const BeforeRewrite& before_rewrite = {},
-                                                  DirSync dir_sync = DirSync::AfterRename);
+                                                  DirSync dir_sync = DirSync::AfterRename,
+                                                  const PropertyFileNames* names = nullptr);
 
 // Replaces the regular file `rel` below `dir` with `content`: a temporary
 // file beside it is written, given the old file's owner and permission

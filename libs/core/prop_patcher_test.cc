@@ -232,19 +232,19 @@ TEST_F(PatchFiles, ATargetThatIsNoFileIsReadOnlyWhenTheSourceHasSettings) {
   write_file(src("app.conf"), "a=1\n");
   auto r = patch();
   ASSERT_FALSE(r);
-  EXPECT_EQ(r.error(), "Is a directory (os error 21)");
+  EXPECT_EQ(r.error(), "app.conf: Is a directory (os error 21)");
 }
 
 TEST_F(PatchFiles, ReadingErrors) {
   write_file(prod("app.conf"), "a=1\n");
   auto missing = patch();
   ASSERT_FALSE(missing);
-  EXPECT_EQ(missing.error(), "No such file or directory (os error 2)");
+  EXPECT_EQ(missing.error(), "app.conf: No such file or directory (os error 2)");
 
   write_file(src("app.conf"), "a=\xc0\xaf\n");
   auto bad = patch();
   ASSERT_FALSE(bad);
-  EXPECT_EQ(bad.error(), "stream did not contain valid UTF-8");
+  EXPECT_EQ(bad.error(), "app.conf: stream did not contain valid UTF-8");
   EXPECT_EQ(read_file(prod("app.conf")), "a=1\n");
 }
 

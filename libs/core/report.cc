@@ -23,6 +23,7 @@
 #include "core/checksum.h"
 #include "core/dir_handle.h"
 #include "core/io_error.h"
+#include "log/line_format.h"
 #include "log/log.h"
 #include "log/rolling_file.h"
 #include "log/span.h"
@@ -196,7 +197,19 @@ std::string_view verification_control(std::uint8_t overall) {
   }
 }
 
-std::string optional_path_text(const std::optional<fs::path>& p) { return p ? path_text(*p) : std::string(); }
+// Text from outside the updater (file names of the package, settings, the
+// environment) as one line of the report: a control character in it is
+// escaped as in the log, so no name can start a line of its own or send
+// the terminal an escape sequence. Every line of the report is ours.
+std::string one_line(std::string_view text) {
+  std::string out;
+  log::append_control_escaped(out, text);
+  return out;
+}
+
+std::string report_path(const fs::path& p) { return one_line(path_text(p)); }
+
+std::string optional_path_text(const std::optional<fs::path>& p) { return p ? report_path(*p) : std::string(); }
 
 void manifest_section(std::string& out, const FileOpList& manifest) {
   if (manifest.empty()) return;
@@ -206,9 +219,9 @@ void manifest_section(std::string& out, const FileOpList& manifest) {
     line(out, "  --- Stage 5: File Replacement ---");
     for (const FileOp& op : manifest) {
       if (op.kind == FileOpKind::Replaced) {
-        line(out, fmt::format("  [REPLACED] {} -> {}", optional_path_text(op.original), path_text(op.path)));
+        line(out, fmt::format("  [REPLACED] {} -> {}", optional_path_text(op.original), report_path(op.path)));
       } else if (op.kind == FileOpKind::New) {
-        line(out, fmt::format("  [NEW]      {}", path_text(op.path)));
+        line(out, fmt::format("  [NEW]      {}", report_path(op.path)));
       }
     }
   }
@@ -216,7 +229,7 @@ void manifest_section(std::string& out, const FileOpList& manifest) {
     line(out, "  --- Disaster Recovery: Rollback ---");
     for (const FileOp& op : manifest) {
       if (op.kind == FileOpKind::Removed) {
-        line(out, fmt::format("  [REMOVED]  {}", path_text(op.path)));
+        line(out, fmt::format("  [REMOVED]  {}", report_path(op.path)));
       } else if (op.kind == FileOpKind::Restored) {
         line(out, fmt::format("  [RESTORED] {}", optional_path_text(op.original)));
       }
@@ -298,10 +311,10 @@ std::string render_compliance_report(const ReportInputs& in, const GatheredValue
   line(out, kRule);
   line(out, "APPLICATION PATCH & COMPLIANCE SUMMARY REPORT");
   line(out, kRule);
-  line(out, fmt::format("{}: {}", "Target Application", g.target_application));
+  line(out, fmt::format("{}: {}", "Target Application", one_line(g.target_application)));
   line(out, fmt::format("{}: {}", "Execution Timestamp", g.execution_timestamp));
-  line(out, fmt::format("{}: {}", "Initiated By", g.initiated_by));
-  line(out, fmt::format("Updater Program: {} (SHA-256: {})", g.updater_version, g.updater_sha256));
+  line(out, fmt::format("{}: {}", "Initiated By", one_line(g.initiated_by)));
+  line(out, fmt::format("Updater Program: {} (SHA-256: {})", one_line(g.updater_version), g.updater_sha256));
   line(out, "");
   line(out, fmt::format("OVERALL STATUS: {}", overall_text(in.overall)));
   line(out, fmt::format("Control Pass Rate: {} / {} ({:.1f}%)", passed, total, percent));
@@ -315,9 +328,12 @@ std::string render_compliance_report(const ReportInputs& in, const GatheredValue
   section(out, "2. Package Integrity & Cleanup Controls");
   line(out, fmt::format("* Package Integrity (Checksum): [{}]", in.checksum_status));
   if (in.checksum_status == "PASSED") {
-    line(out, fmt::format("  - All {} extracted files match release manifest hashes.", 0));
+    line(out, fmt::format("  - All {} extracted files match release manifest hashes.", in.extracted_files));
   } else if (in.checksum_status == "FAILED") {
     line(out, "  - Extracted files do not match release manifest hashes.");
+  } else if (in.checksum_status == "SKIPPED") {
+    line(out, in.config.checksum.empty() ? "  - No checksum was given; the package was not verified."
+                                         : "  - Dry run: the checksum was computed but not compared.");
   }
   line(out, fmt::format("* Orphaned File Management: [{}]", in.orphaned_status));
   if (in.orphaned_status == "PASSED") {
@@ -327,7 +343,7 @@ std::string render_compliance_report(const ReportInputs& in, const GatheredValue
   }
 
   section(out, "3. Automated Rollback & Post-Rollback Health Checks");
-  line(out, fmt::format("* Backup Archive Path: {}", g.backup_archive_path));
+  line(out, fmt::format("* Backup Archive Path: {}", one_line(g.backup_archive_path)));
   line(out, fmt::format("* Rollback Trigger Reason: {}", in.rollback_reason));
   line(out, fmt::format("* Rollback Restoration: [{}]", in.rollback_status));
   if (in.rollback_status == "SUCCESSFUL") {
@@ -342,10 +358,12 @@ std::string render_compliance_report(const ReportInputs& in, const GatheredValue
     line(out, "  - Active file hashes verified against expected state.");
   } else if (in.verification_status == "FAILED") {
     line(out, "  - File hash mismatch detected post-update.");
+  } else if (in.verification_status == "SKIPPED") {
+    line(out, "  - Not run: no files were placed in production.");
   }
 
   section(out, "4. Audit Trail & Tamper Protection");
-  line(out, fmt::format("* Local Log Path: {}", g.local_log_path));
+  line(out, fmt::format("* Local Log Path: {}", one_line(g.local_log_path)));
 
   section(out, "5. Gap Analysis & Remediation");
   for (std::size_t i = 0; i < in.gaps.size(); ++i) {

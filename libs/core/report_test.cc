@@ -297,6 +297,80 @@ TEST(RenderComplianceReport, PathsWithInvalidUtf8AreShownLossily) {
   EXPECT_TRUE(has_line(text, "  [NEW]      /p/bad\xEF\xBF\xBD.txt")) << text;
 }
 
+// Names from the package, the settings or the environment cannot write a
+// line of their own or a terminal escape into the report: each stays on its
+// line, its control characters escaped as in the log.
+TEST(RenderComplianceReport, OutsideTextCannotForgeALine) {
+  const std::string forged = "a\nOVERALL STATUS: [SUCCESSFUL]\x1b[2J.sh";
+  const std::string shown = "a\\nOVERALL STATUS: [SUCCESSFUL]\\u{1b}[2J.sh";
+  RunInputs run;
+  run.overall = 2;
+  run.manifest = {{fs::path("/p/QVXServer/bin") / forged, std::nullopt, FileOpKind::New},
+                  {fs::path("/p/x.conf"), fs::path("/p") / forged, FileOpKind::Replaced},
+                  {fs::path("/p/y"), std::nullopt, FileOpKind::Removed},
+                  {fs::path("/p/y"), fs::path("/p/y\tz"), FileOpKind::Restored}};
+  GatheredValues g = fixed_values();
+  g.target_application = forged;
+  g.initiated_by = "root\r\nOVERALL STATUS: [SUCCESSFUL]";
+  g.backup_archive_path = "/b\n* Rollback Restoration: [SUCCESSFUL]";
+  g.local_log_path = "/l\x1b]0;title\x07";
+  const std::string text = render_compliance_report(run.inputs(), g);
+
+  EXPECT_EQ(std::ranges::count(text, '\x1b'), 0) << text;
+  EXPECT_EQ(std::ranges::count(text, '\r'), 0) << text;
+  int status_lines = 0;
+  for (const auto& l : lines_of(text)) status_lines += l.starts_with("OVERALL STATUS:") ? 1 : 0;
+  EXPECT_EQ(status_lines, 1) << text;
+  EXPECT_TRUE(has_line(text, "OVERALL STATUS: [ATTENTION_REQUIRED]"));
+  for (const std::string& want : {
+           "Target Application: " + shown,
+           std::string("Initiated By: root\\r\\nOVERALL STATUS: [SUCCESSFUL]"),
+           std::string("* Backup Archive Path: /b\\n* Rollback Restoration: [SUCCESSFUL]"),
+           std::string("* Local Log Path: /l\\u{1b}]0;title\\u{7}"),
+           "  [NEW]      /p/QVXServer/bin/" + shown,
+           "  [REPLACED] /p/" + shown + " -> /p/x.conf",
+           std::string("  [RESTORED] /p/y\\tz"),
+       }) {
+    EXPECT_TRUE(has_line(text, want)) << want << "\n" << text;
+  }
+}
+
+// A check that did not run says so, and does not count as passed.
+TEST(RenderComplianceReport, ChecksThatDidNotRunAreSkippedNotPassed) {
+  struct Case {
+    const char* what;
+    std::string checksum_setting;
+    std::string checksum;
+    std::string verification;
+    std::vector<std::string> lines;
+    std::string rate;
+  };
+  const Case cases[] = {
+      {"no checksum given", "", "SKIPPED", "PASSED",
+       {"* Package Integrity (Checksum): [SKIPPED]", "  - No checksum was given; the package was not verified."},
+       "Control Pass Rate: 4 / 5 (80.0%)"},
+      {"dry run", std::string(64, 'c'), "SKIPPED", "SKIPPED",
+       {"* Package Integrity (Checksum): [SKIPPED]", "  - Dry run: the checksum was computed but not compared.",
+        "* New Version Integrity Verification: [SKIPPED]", "  - Not run: no files were placed in production."},
+       "Control Pass Rate: 3 / 5 (60.0%)"},
+      {"verified", std::string(64, 'c'), "PASSED", "PASSED",
+       {"* Package Integrity (Checksum): [PASSED]", "  - All 7 extracted files match release manifest hashes."},
+       "Control Pass Rate: 5 / 5 (100.0%)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunInputs run;
+    run.config.checksum = c.checksum_setting;
+    run.checksum = c.checksum;
+    run.verification = c.verification;
+    ReportInputs in = run.inputs();
+    in.extracted_files = 7;
+    const std::string text = render_compliance_report(in, fixed_values());
+    for (const auto& l : c.lines) EXPECT_TRUE(has_line(text, l)) << l << "\n" << text;
+    EXPECT_TRUE(has_line(text, c.rate)) << text;
+  }
+}
+
 TEST(AvailableGbOn, LongestLeadingMountPointWinsComponentWise) {
   const std::vector<MountSpace> host = {{"/", 10 * kGiB}, {"/srv", 20 * kGiB + kGiB - 1}, {"/data", 30 * kGiB}};
   struct Case {

@@ -135,16 +135,18 @@ void append_display_escaped(std::string& out, std::string_view text) {
   });
 }
 
-void append_quoted(std::string& out, std::string_view text) {
-  out += '"';
+namespace {
+
+// The escapes of a quoted value; `quoting` adds those of the quote marks.
+void append_value_escaped(std::string& out, std::string_view text, bool quoting) {
   with_valid_utf8(text, [&](std::string_view s) {
     std::size_t run = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
       unsigned char c = static_cast<unsigned char>(s[i]);
       const char* esc = nullptr;
       switch (c) {
-        case '\\': esc = "\\\\"; break;
-        case '"': esc = "\\\""; break;
+        case '\\': esc = quoting ? "\\\\" : nullptr; break;
+        case '"': esc = quoting ? "\\\"" : nullptr; break;
         case '\t': esc = "\\t"; break;
         case '\r': esc = "\\r"; break;
         case '\n': esc = "\\n"; break;
@@ -167,7 +169,18 @@ void append_quoted(std::string& out, std::string_view text) {
     }
     out.append(s.substr(run));
   });
+}
+
+}  // namespace
+
+void append_quoted(std::string& out, std::string_view text) {
   out += '"';
+  append_value_escaped(out, text, /*quoting=*/true);
+  out += '"';
+}
+
+void append_control_escaped(std::string& out, std::string_view text) {
+  append_value_escaped(out, text, /*quoting=*/false);
 }
 
 void format_line(std::string& out, const Event& ev, const LineStyle& style, std::string_view timestamp) {

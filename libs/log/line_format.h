@@ -47,5 +47,9 @@ void append_display_escaped(std::string& out, std::string_view text);
 // Appends text quoted and escaped as a Text or Path value: inside double
 // quotes, with \\ \" \t \r \n \0 and other control characters as "\u{hex}".
 void append_quoted(std::string& out, std::string_view text);
+// Appends text with the control characters escaped as in a quoted value
+// (\t \r \n \0, the others as "\u{hex}"); the rest unchanged, quotes and
+// backslashes included. For text that must stay on one line of its own.
+void append_control_escaped(std::string& out, std::string_view text);
 
 }  // namespace qvx::log
