@@ -303,6 +303,7 @@ std::expected<void, std::string> Walk::merge_file(const fs::path& dir, const std
   // that no record would account for.
   unsynced.insert(target_rel->parent_path());
   if (auto r = copy_into_place(dirs.staging, *source_rel, dirs.production, *target_rel, DirSync::ByCaller); !r) return r;
+  record_placement(dirs, *source_rel, *target_rel);
   log::info(kTarget, "copied new config file to production", {{"path", log::path(target)}});
   push_file_op(ops, target, std::nullopt, FileOpKind::New);
   return {};

@@ -14,6 +14,7 @@
 #include "core/config_merge.h"
 #include "core/db_url.h"
 #include "core/extraction.h"
+#include "core/file_digest.h"
 #include "core/preflight.h"
 #include "core/replace.h"
 #include "core/report.h"
@@ -38,7 +39,9 @@ constexpr std::array<std::string_view, kStageCount> kEventStageNames = {
 
 constexpr std::string_view kNoRollbackReason = "NONE (Deployment successful).";
 
-Status checksum_stage(const UpdaterConfig& config) {
+// Stage 0. `verified` tells whether the package was compared with the
+// checksum and matched: the report must not claim so otherwise.
+Status checksum_stage(const UpdaterConfig& config, bool& verified) {
   if (config.checksum.empty()) {
     log::info(kTarget, "no checksum provided, skipping validation");
     return {};
@@ -56,8 +59,12 @@ Status checksum_stage(const UpdaterConfig& config) {
         fmt::format("checksum mismatch: expected={}, computed={}", config.checksum, *digest));
   }
   log::info(kTarget, "checksum validated");
+  verified = true;
   return {};
 }
+
+// Threads that read the placed files back for the check after stage 4.
+constexpr unsigned kVerifyThreads = 4;
 
 bool ends_with_sql(std::string name) {
   std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -122,9 +129,11 @@ class Run {
 
   void report(std::uint8_t overall, std::string checksum, std::string orphaned, std::string rollback,
               std::string_view reason, std::string verification, std::uint32_t restored) {
-    bodies_.write_report(ReportInputs{config_, start_, overall, std::move(checksum), std::move(orphaned),
-                                      std::move(rollback), std::string(reason), std::move(verification),
-                                      restored, gaps_, manifest_});
+    ReportInputs in{config_, start_, overall, std::move(checksum), std::move(orphaned),
+                    std::move(rollback), std::string(reason), std::move(verification),
+                    restored, gaps_, manifest_};
+    if (dirs_) in.extracted_files = dirs_->staged_digests.size();
+    bodies_.write_report(in);
   }
 
   // Stages 0 to 3 fail before anything destructive: no rollback.
@@ -133,6 +142,8 @@ class Run {
   PatchResult fail_destructive(std::size_t stage, log::Span& bar);
 
   Status own_staging_subdir(const fs::path& subdir);
+  std::string checksum_status() const { return checksum_verified_ ? "PASSED" : "SKIPPED"; }
+  void verify_placed_files();
   Status merge_stage(OperationalDirs& dirs, const RootDirs& roots, FileOpList& list);
   Status migration_stage();
 
@@ -145,6 +156,9 @@ class Run {
   std::optional<OperationalDirs> dirs_;
   FileOpList manifest_;
   std::vector<ComplianceGap> gaps_;
+  bool checksum_verified_ = false;
+  // The check of the placed files after stage 4; a dry run places none.
+  std::string verification_ = "SKIPPED";
 };
 
 PatchResult Run::execute() {
@@ -165,7 +179,7 @@ PatchResult Run::execute() {
   }
   start_ = std::chrono::system_clock::now();
 
-  if (frame(0, [&] { return checksum_stage(config_); })) return fail_early(0);
+  if (frame(0, [&] { return checksum_stage(config_, checksum_verified_); })) return fail_early(0);
 
   auto dirs = open_operational_dirs(config_);
   if (!dirs) {
@@ -225,6 +239,7 @@ PatchResult Run::execute() {
     }
     set_stage_status(progress_, 4, StageStatus::done());
   }
+  if (!config_.dry_run) verify_placed_files();
 
   if (frame(5, [&] { return migration_stage(); })) {
     log::Span bar;
@@ -238,7 +253,7 @@ PatchResult Run::execute() {
   }
 
   if (gaps_.empty()) gaps_.push_back(no_gap());
-  report(0, "PASSED", "PASSED", "SKIPPED", kNoRollbackReason, "PASSED", 0);
+  report(0, checksum_status(), "PASSED", "SKIPPED", kNoRollbackReason, verification_, 0);
   log::info(kTarget, "all stages completed successfully");
   return PatchResult::Success;
 }
@@ -270,6 +285,15 @@ Status refuse_linked_products(const OperationalDirs& dirs) {
     }
   }
   return {};
+}
+
+// Every file the run placed must be in production as stage 2 wrote it:
+// read back and compared by size and SHA-256.
+void Run::verify_placed_files() {
+  const std::size_t bad = count_mismatched_placements(dirs_->production, config_.production_dir, dirs_->placed,
+                                                      dirs_->staged_digests, kVerifyThreads);
+  verification_ = bad == 0 ? "PASSED" : "FAILED";
+  log::info(kTarget, "placed files verified", {{"files", dirs_->placed.size()}, {"mismatched", bad}});
 }
 
 Status Run::merge_stage(OperationalDirs& dirs, const RootDirs& roots, FileOpList& list) {
@@ -311,7 +335,11 @@ PatchResult Run::fail_early(std::size_t stage) {
       {"FAILED", "SKIPPED"},  // decompression failed
       {"PASSED", "SKIPPED"},  // merge failed
   }};
-  report(2, kStatus[stage].first, kStatus[stage].second, "SKIPPED", kNoRollbackReason, "PASSED", 0);
+  // A checksum that was not compared is no passed check; nothing was
+  // placed in production, so nothing was verified there.
+  std::string checksum = kStatus[stage].first;
+  if (checksum == "PASSED") checksum = checksum_status();
+  report(2, checksum, kStatus[stage].second, "SKIPPED", kNoRollbackReason, "SKIPPED", 0);
   return PatchResult::PreFlight;
 }
 
@@ -343,7 +371,7 @@ PatchResult Run::fail_destructive(std::size_t stage, log::Span& bar) {
   }
   set_activity(progress_, 0);
   gaps_.push_back(stage_failure_gap(stage));
-  report(overall, "PASSED", "PASSED", rollback_status,
+  report(overall, checksum_status(), "PASSED", rollback_status,
          stage == 4 ? "File replacement failed; initiating disaster recovery."
                     : "Database migration failed; initiating disaster recovery.",
          verification, restored);

@@ -1,5 +1,7 @@
 #include "core/engine.h"
 
+#include "core/checksum.h"
+
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -302,9 +304,10 @@ TEST_F(EngineTest, FailurePaths) {
   const char* r4 = "File replacement failed; initiating disaster recovery.";
   const char* r5 = "Database migration failed; initiating disaster recovery.";
   const Case cases[] = {
-      {1, false, PatchResult::PreFlight, 2, "PASSED", "PASSED", "SKIPPED", none, "PASSED", 0, "SEC-02 (System Backup)", 0, false},
-      {2, false, PatchResult::PreFlight, 2, "FAILED", "SKIPPED", "SKIPPED", none, "PASSED", 0, "SEC-03 (Package Decompression)", 0, true},
-      {3, false, PatchResult::PreFlight, 2, "PASSED", "SKIPPED", "SKIPPED", none, "PASSED", 0, "SEC-04 (Config Merge)", 0, true},
+      // Nothing was placed in production before these: nothing verified.
+      {1, false, PatchResult::PreFlight, 2, "PASSED", "PASSED", "SKIPPED", none, "SKIPPED", 0, "SEC-02 (System Backup)", 0, false},
+      {2, false, PatchResult::PreFlight, 2, "FAILED", "SKIPPED", "SKIPPED", none, "SKIPPED", 0, "SEC-03 (Package Decompression)", 0, true},
+      {3, false, PatchResult::PreFlight, 2, "PASSED", "SKIPPED", "SKIPPED", none, "SKIPPED", 0, "SEC-04 (Config Merge)", 0, true},
       {4, false, PatchResult::Destructive, 1, "PASSED", "PASSED", "SUCCESSFUL", r4, "PASSED", 2, "SEC-05 (File Replacement)", 5, false},
       {4, true, PatchResult::Destructive, 2, "PASSED", "PASSED", "FAILED", r4, "FAILED", 0, "SEC-05 (File Replacement)", 3, false},
       {5, false, PatchResult::Migration, 1, "PASSED", "PASSED", "SUCCESSFUL", r5, "PASSED", 2, "SEC-06 (Database Migration)", 5, false},
@@ -314,6 +317,7 @@ TEST_F(EngineTest, FailurePaths) {
                                "File Replacement", "Database Migration"};
   config_.db_url = "postgres://u:p@h:5432/d";
   config_.migration_sql = "select 1;";
+  config_.checksum = *sha256_file(config_.package_path);
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "stage " << c.stage << (c.rollback_fails ? " rollback fails" : ""));
     fail_at_ = c.stage;
@@ -427,6 +431,39 @@ TEST_F(EngineTest, SuccessWritesTheNoneGapAndLogsAfterTheReport) {
 // Stages 3 to 5 read the folder that stage 2 of this run made, whatever
 // else the staging directory holds: an operator's folder, or one named as
 // if made later (a clock set back).
+// A checksum that was not compared, left out or in a dry run, is never
+// reported as passed; and a dry run places nothing to verify.
+TEST_F(EngineTest, AChecksumNotComparedIsSkipped) {
+  struct Case {
+    const char* what;
+    bool give_checksum;
+    bool dry_run;
+    int fail_at;
+    const char* checksum;
+    const char* verification;
+  };
+  const Case cases[] = {
+      {"compared, success", true, false, -1, "PASSED", "PASSED"},
+      {"left out, success", false, false, -1, "SKIPPED", "PASSED"},
+      {"left out, backup failed", false, false, 1, "SKIPPED", "SKIPPED"},
+      {"left out, migration failed", false, false, 5, "SKIPPED", "PASSED"},
+      {"dry run", true, true, -1, "SKIPPED", "SKIPPED"},
+  };
+  config_.db_url = "postgres://u:p@h:5432/d";
+  config_.migration_sql = "select 1;";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    config_.checksum = c.give_checksum ? *sha256_file(config_.package_path) : std::string();
+    config_.dry_run = c.dry_run;
+    fail_at_ = c.fail_at;
+    report_.reset();
+    run();
+    ASSERT_TRUE(report_);
+    EXPECT_EQ(report_->checksum, c.checksum);
+    EXPECT_EQ(report_->verification, c.verification);
+  }
+}
+
 TEST_F(EngineTest, LaterStagesReadOnlyTheRunsOwnStagingFolder) {
   for (const char* other : {"zzz", "99991231_235959"}) {
     write_file(config_.staging_dir / other / "a.sql", "select 'stale';");

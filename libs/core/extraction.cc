@@ -24,6 +24,7 @@
 
 #include "core/archive_kind.h"
 #include "core/io_error.h"
+#include "core/file_digest.h"
 #include "core/gzip_feed.h"
 #include "core/run_snapshot.h"
 #include "core/timestamp.h"
@@ -191,8 +192,8 @@ TarKind tar_kind(archive_entry* e, std::optional<char> flag) {
 
 class TarUnpacker {
  public:
-  TarUnpacker(StagingTree& tree, const fs::path& subfolder, std::optional<mode_t> umask)
-      : tree_(tree), subfolder_(subfolder), umask_(umask) {}
+  TarUnpacker(StagingTree& tree, const fs::path& subfolder, std::optional<mode_t> umask, StagedDigests& digests)
+      : tree_(tree), subfolder_(subfolder), umask_(umask), digests_(digests) {}
 
   Result<> run(GzipSource& src) {
     std::optional<TarFeed> started;
@@ -276,9 +277,20 @@ class TarUnpacker {
       if (offset != written && ::lseek(fd, offset, SEEK_SET) < 0) {
         return unpack_error(path, io_error_text(errno));
       }
+      // A gap the reader skips reads back as zeros: hashed as such.
+      for (la_int64_t gap = offset - written; gap > 0;) {
+        static constexpr char kZeros[4096] = {};
+        const auto step = static_cast<std::size_t>(std::min<la_int64_t>(gap, sizeof kZeros));
+        hash_.update(kZeros, step);
+        gap -= static_cast<la_int64_t>(step);
+      }
       if (int err = write_all(fd, buf, size); err != 0) return unpack_error(path, io_error_text(err));
+      hash_.update(buf, size);
       written = offset + static_cast<la_int64_t>(size);
     }
+    // What the file holds as it is written, for the check after the
+    // replacement; a later entry of the same name replaces the record.
+    digests_[rel] = hash_.finish();
     // The creation mode is exact unless the mask took bits from it.
     if ((!umask_ || (perm & *umask_) != 0) && ::fchmod(fd, perm) < 0) {
       return unpack_error(path, io_error_text(errno));
@@ -297,6 +309,8 @@ class TarUnpacker {
   StagingTree& tree_;
   const fs::path& subfolder_;
   std::optional<mode_t> umask_;
+  StagedDigests& digests_;
+  Sha256 hash_;
 };
 
 // ---------------------------------------------------------------------------
@@ -315,7 +329,7 @@ std::string zip_error(archive* a) {
 
 class ZipUnpacker {
  public:
-  explicit ZipUnpacker(StagingTree& tree) : tree_(tree), buf_(kChunk) {}
+  ZipUnpacker(StagingTree& tree, StagedDigests& digests) : tree_(tree), digests_(digests), buf_(kChunk) {}
 
   Result<> run(int fd) {
     // Names are read raw from the central directory only when one holds a
@@ -373,6 +387,8 @@ class ZipUnpacker {
       if (int err = write_all(fd, text.data(), text.size()); err != 0) {
         return std::unexpected(io_error_text(err));
       }
+      hash_.update(text.data(), text.size());
+      digests_[rel] = hash_.finish();
       return {};
     }
     std::size_t have = 0;
@@ -382,15 +398,19 @@ class ZipUnpacker {
       have += static_cast<std::size_t>(n);
       if (n == 0 || have == buf_.size()) {
         if (int err = write_all(fd, buf_.data(), have); err != 0) return std::unexpected(io_error_text(err));
+        hash_.update(buf_.data(), have);
         have = 0;
       }
       if (n == 0) break;
     }
+    digests_[rel] = hash_.finish();
     return {};
   }
 
   StagingTree& tree_;
+  StagedDigests& digests_;
   std::vector<char> buf_;
+  Sha256 hash_;
 };
 
 }  // namespace
@@ -460,11 +480,11 @@ std::expected<fs::path, std::string> extract_package(const UpdaterConfig& config
   StagingTree tree(*sub);
   if (*kind == ArchiveKind::TarGz) {
     std::unique_ptr<GzipSource> src = make_gzip_source(decoder, package.get());
-    TarUnpacker tar(tree, subfolder, current_umask());
+    TarUnpacker tar(tree, subfolder, current_umask(), dirs.staged_digests);
     if (auto r = tar.run(*src); !r) return std::unexpected(r.error());
     log::info(kTarget, "tar.gz package decompressed into staging");
   } else {
-    ZipUnpacker zip(tree);
+    ZipUnpacker zip(tree, dirs.staged_digests);
     if (auto r = zip.run(package.get()); !r) return std::unexpected(r.error());
     log::info(kTarget, "zip package decompressed into staging");
   }

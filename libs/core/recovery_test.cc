@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "core/checksum.h"
 #include "core/engine.h"
 #include "core/test_support.h"
 #include "log/capture.h"
@@ -229,6 +230,47 @@ TEST_F(RecoveryTest, AMissingCopyMakesTheRollbackFail) {
   const std::string report = report_text(prod_);
   EXPECT_NE(report.find("* Rollback Restoration: [FAILED]"), std::string::npos) << report;
   EXPECT_NE(report.find("OVERALL STATUS: [ATTENTION_REQUIRED]"), std::string::npos) << report;
+}
+
+// After the replacement every placed file is read back and compared with
+// what stage 2 wrote; a file changed in between is a failed verification.
+TEST_F(RecoveryTest, PlacedFilesAreVerifiedAfterTheReplacement) {
+  pack();
+  config_.checksum = *sha256_file(config_.package_path);
+  struct Case {
+    const char* what;
+    bool tamper;
+    const char* status;
+    const char* line;
+  };
+  for (const Case& c : {Case{"untouched", false, "PASSED", "  - Active file hashes verified against expected state."},
+                        Case{"changed after placing", true, "FAILED", "  - File hash mismatch detected post-update."}}) {
+    SCOPED_TRACE(c.what);
+    StageBodies bodies = default_stage_bodies();
+    auto replace = bodies.replace;
+    const bool tamper = c.tamper;
+    bodies.replace = [replace, tamper](const UpdaterConfig& cfg, const SharedProgress& p, log::Span& bar,
+                                       OperationalDirs& d, const RootDirs& roots, FileOpList& ops) {
+      auto r = replace(cfg, p, bar, d, roots, ops);
+      if (tamper) write_file(cfg.production_dir / "QVXServer/lib/lib-1.3.jar", "jar 1.3, but changed");
+      return r;
+    };
+    cap_->clear();
+    EXPECT_EQ(run(bodies), PatchResult::Success) << troubles(*cap_);
+    const std::string report = report_text(prod_);
+    EXPECT_NE(report.find(fmt::format("* New Version Integrity Verification: [{}]\n{}\n", c.status, c.line)),
+              std::string::npos)
+        << report;
+    // Five files in the package, all unpacked from the verified package.
+    EXPECT_NE(report.find("  - All 5 extracted files match release manifest hashes."), std::string::npos) << report;
+    EXPECT_EQ(cap_->count("placed file does not match the package"), c.tamper ? 1u : 0u);
+    // The next round starts from the installation as it was.
+    TearDown();
+    fs::remove_all(tmp_.path());
+    SetUp();
+    pack();
+    config_.checksum = *sha256_file(config_.package_path);
+  }
 }
 
 // A product folder that is a link in production stops the run before

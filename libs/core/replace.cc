@@ -169,6 +169,7 @@ Status deploy_file(const Walk& w, const Place& at, const std::string& name) {
     return std::unexpected(fmt::format("failed to move {} into production: {}", path_text(n), r.error()));
   }
   w.placed.insert(at.dst_rel / n);
+  record_placement(w.dirs, at.src_rel / n, at.dst_rel / n);
 
   ++w.counter;
   set_progress(w.progress, w.counter, stored_total(w.progress));

@@ -175,6 +175,7 @@ Status overlay_file(Overlay& o, const fs::path& staged_rel, const std::string& n
         fmt::format("versioned-env overlay: failed to copy {}: {}", path_text(staged_rel), r.error()));
   }
   o.placed.insert(target_rel);
+  record_placement(o.dirs, staged_rel, target_rel);
   if (present) {
     std::optional<fs::path> original;
     if (old) original = *old / counterpart_name;

@@ -88,6 +88,14 @@ std::expected<std::optional<fs::path>, std::string> staging_relative(const Opera
   return relative_below(*resolved, dirs.staging_root);
 }
 
+void record_placement(OperationalDirs& dirs, const fs::path& staging_rel, const fs::path& production_rel) {
+  auto it = staging_rel.begin();
+  if (it == staging_rel.end()) return;
+  fs::path key;
+  for (++it; it != staging_rel.end(); ++it) key /= *it;
+  dirs.placed.push_back(PlacedFile{production_rel, key.generic_string()});
+}
+
 std::expected<UniqueFd, std::string> lock_installation(const fs::path& production_dir) {
   int fd;
   do fd = ::open(production_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

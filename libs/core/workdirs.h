@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/dir_handle.h"
+#include "core/file_digest.h"
 #include "core/run_snapshot.h"
 #include "core/updater_config.h"
 
@@ -29,6 +30,10 @@ struct OperationalDirs {
   // The name of the staging subfolder this run unpacked into, once it has:
   // the later stages read only this folder of the staging directory.
   std::optional<std::string> staging_subdir;
+  // What each file held as stage 2 wrote it, below that subfolder.
+  StagedDigests staged_digests;
+  // The files the run put into production just as stage 2 wrote them.
+  std::vector<PlacedFile> placed;
 };
 
 // The path of `full` relative to the production directory, when it lies
@@ -41,6 +46,13 @@ std::optional<std::filesystem::path> production_relative(const OperationalDirs& 
 // nullopt when it lies outside either way. Fails with resolve_path's text.
 std::expected<std::optional<std::filesystem::path>, std::string> staging_relative(const OperationalDirs& dirs,
                                                                                   const std::filesystem::path& path);
+
+// Records that the run put the staged file `staging_rel` (relative to the
+// staging root, its first component the run's subfolder) into production at
+// `production_rel`, unchanged: the check after the replacement compares the
+// two.
+void record_placement(OperationalDirs& dirs, const std::filesystem::path& staging_rel,
+                      const std::filesystem::path& production_rel);
 
 // Takes the installation's run lock: an exclusive flock on the production
 // directory, held for as long as the returned descriptor stays open. A
