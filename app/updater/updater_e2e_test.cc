@@ -202,6 +202,41 @@ TEST_F(UpdaterE2E, UnwritableLogDirectoryStopsBeforeAnyWork) {
   EXPECT_FALSE(fs::exists(dir() / "patch")) << "no working directory was created";
 }
 
+// A link planted at today's log name, to a file elsewhere or to none: the run
+// stops as for a log file it cannot open, and nothing is written through it.
+TEST_F(UpdaterE2E, LinkAtTodaysLogNameStopsTheRunAndIsNeverWrittenThrough) {
+  struct Case {
+    const char* name;
+    bool target_exists;
+  };
+  const Case cases[] = {{"link to a file", true}, {"dangling link", false}};
+  const fs::path logs = dir() / "patch/logs";
+  const fs::path at = logs / ("qvx-updater." + utc_date() + ".log");
+  const fs::path target = dir() / "elsewhere" / "target.txt";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir() / "patch");
+    fs::remove_all(target.parent_path());
+    fs::create_directories(logs);
+    fs::create_directories(target.parent_path());
+    if (c.target_exists) write_file(target, "precious\n");
+    fs::create_symlink(target, at);
+
+    ProcessResult r = run({"--no-tui", "--package-path", "patch.tar.gz", "--checksum", kDigestOfAbc});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "Failed to initialize log directory: failed to create initial log file " + at.string() +
+                         ": Is a symbolic link (not followed)\n");
+    if (c.target_exists) {
+      EXPECT_EQ(read_file(target), "precious\n");
+    } else {
+      EXPECT_FALSE(fs::exists(fs::symlink_status(target))) << "the link's target was created";
+    }
+    EXPECT_TRUE(fs::is_symlink(at));
+    EXPECT_FALSE(fs::exists(dir() / "patch/staging")) << "no working directory was created";
+  }
+}
+
 TEST_F(UpdaterE2E, PasswordNeverReachesOutputOrLog) {
   const std::string secret = "s3cr3t-Pa55";
   ProcessResult r = run({"--no-tui", "-vv", "--package-path", "patch.tar.gz"}, {"DB_PASSWORD=" + secret});

@@ -4,9 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <climits>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -15,6 +13,7 @@
 
 #include <fmt/format.h>
 
+#include "core/dir_handle.h"
 #include "core/io_error.h"
 #include "core/path_safety.h"
 #include "core/prop_patcher.h"
@@ -82,13 +81,6 @@ std::expected<fs::path, std::string> production_rel(const fs::path& path, const 
   return std::unexpected(escapes_text(path));
 }
 
-std::string temp_name(const std::string& leaf) {
-  static std::atomic<unsigned> counter{0};
-  std::string suffix = fmt::format(".tmp.{}.{}", ::getpid(), counter.fetch_add(1));
-  std::size_t room = NAME_MAX - 1 - suffix.size();
-  return "." + leaf.substr(0, room) + suffix;
-}
-
 // Copies `src_rel` below `src` to a temporary file beside `dst_rel` below
 // `dst`, lets `adjust` fix up its descriptor, and renames it over
 // `dst_rel`: the target is either the old file or the whole new one.
@@ -98,7 +90,7 @@ std::expected<void, std::string> copy_into_place(
   auto parent = dst.open_dir(dst_rel.parent_path());
   if (!parent) return std::unexpected(parent.error());
   const fs::path leaf = dst_rel.filename();
-  const std::string temp = temp_name(leaf.native());
+  const std::string temp = temp_file_name(leaf.native());
   auto fail = [&](std::string error) -> std::expected<void, std::string> {
     (void)parent->remove_file(temp);
     return std::unexpected(std::move(error));

@@ -399,16 +399,35 @@ Sys<void> make_dirs(int root, const std::filesystem::path& rel, mode_t mode) {
   return fail(err);
 }
 
-// The name of a temporary file beside `leaf`; kept within NAME_MAX however
-// long the leaf is.
-std::string temp_name(const std::string& leaf) {
-  static std::atomic<unsigned> counter{0};
-  std::string suffix = fmt::format(".tmp.{}.{}", ::getpid(), counter.fetch_add(1));
-  std::size_t room = NAME_MAX - 1 - suffix.size();
-  return "." + leaf.substr(0, room) + suffix;
+// Takes a decimal number as fmt writes one (no sign, no leading zero) off
+// the end of `s`; false, with `s` as it was, when there is none.
+bool take_decimal_suffix(std::string_view& s) {
+  std::size_t n = 0;
+  while (n < s.size() && s[s.size() - 1 - n] >= '0' && s[s.size() - 1 - n] <= '9') ++n;
+  if (n == 0 || (n > 1 && s[s.size() - n] == '0')) return false;
+  s.remove_suffix(n);
+  return true;
 }
 
 }  // namespace
+
+std::string temp_file_name(std::string_view leaf) {
+  static std::atomic<unsigned> counter{0};
+  std::string suffix = fmt::format(".tmp.{}.{}", ::getpid(), counter.fetch_add(1));
+  // Kept within NAME_MAX however long the leaf is.
+  std::size_t room = NAME_MAX - 1 - suffix.size();
+  return fmt::format(".{}{}", leaf.substr(0, room), suffix);
+}
+
+bool is_temp_file_name(std::string_view name) {
+  if (!name.starts_with('.')) return false;
+  name.remove_prefix(1);
+  if (!take_decimal_suffix(name) || !name.ends_with('.')) return false;  // the counter
+  name.remove_suffix(1);
+  if (!take_decimal_suffix(name) || !name.ends_with(".tmp.")) return false;  // the process id
+  name.remove_suffix(5);
+  return !name.empty();  // the leaf
+}
 
 std::expected<Dir, std::string> Dir::open(const std::filesystem::path& path) {
   int fd;
@@ -418,8 +437,8 @@ std::expected<Dir, std::string> Dir::open(const std::filesystem::path& path) {
   return Dir(UniqueFd(fd));
 }
 
-std::expected<Dir, std::string> Dir::open_dir(const std::filesystem::path& rel) const {
-  auto fd = open_beneath(fd_.get(), rel.native(), O_RDONLY | O_DIRECTORY);
+std::expected<Dir, std::string> Dir::open_dir(const std::filesystem::path& rel, bool follow) const {
+  auto fd = open_beneath(fd_.get(), rel.native(), O_RDONLY | O_DIRECTORY | (follow ? 0 : O_NOFOLLOW));
   if (!fd) return std::unexpected(text(fd.error(), rel));
   return Dir(std::move(*fd));
 }
@@ -548,7 +567,7 @@ std::expected<void, std::string> Dir::copy_link(const std::filesystem::path& src
   if (errno != EEXIST) return std::unexpected(io_error_text(errno));
   // An older copy in the way: the link is made beside it and renamed over
   // it, so the name never stands empty.
-  const std::string temp = temp_name(to->name);
+  const std::string temp = temp_file_name(to->name);
   if (change_symlinkat(target.c_str(), pfd, temp.c_str()) < 0) return std::unexpected(io_error_text(errno));
   if (change_renameat(pfd, temp.c_str(), pfd, leaf) < 0) {
     int err = errno;
@@ -622,7 +641,7 @@ std::expected<void, std::string> Dir::write_file_atomic(const std::filesystem::p
   // O_EXCL never reuses a leftover; a clash (same pid after a restart) just
   // takes the next name.
   for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-    temp = temp_name(parent->name);
+    temp = temp_file_name(parent->name);
     fd = change_openat(pfd, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode);
     if (fd < 0 && errno != EEXIST) break;
   }

@@ -53,6 +53,16 @@ struct DirEntry {
   EntryType type;
 };
 
+// The name of a temporary file beside `leaf` for a write that is renamed over
+// it: "." + leaf (cut to fit NAME_MAX) + ".tmp." + the process id + "." + a
+// counter of the process, both in decimal. write_file_atomic and the
+// configuration merge name theirs so.
+std::string temp_file_name(std::string_view leaf);
+
+// Whether `name` has exactly the form temp_file_name gives, for any leaf,
+// process id and counter.
+bool is_temp_file_name(std::string_view name);
+
 // An open directory. Errors are the I/O error's text ("{} (os error {})");
 // a path that would leave the directory fails with
 // "{path}: path leads outside its directory".
@@ -67,8 +77,10 @@ class Dir {
   bool valid() const { return fd_.valid(); }
   int fd() const { return fd_.get(); }
 
-  // Opens the subdirectory at `rel`; an empty `rel` opens this directory again.
-  std::expected<Dir, std::string> open_dir(const std::filesystem::path& rel) const;
+  // Opens the subdirectory at `rel`; an empty `rel` opens this directory
+  // again. `follow` false refuses a final symbolic link (as not a directory)
+  // instead of following it below the directory.
+  std::expected<Dir, std::string> open_dir(const std::filesystem::path& rel, bool follow = true) const;
 
   // Opens the file at `rel` with open(2) `flags` (O_CLOEXEC is added) and,
   // when creating, `mode` as modified by the process's umask.

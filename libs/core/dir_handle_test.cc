@@ -232,6 +232,9 @@ TEST_F(DirTest, LinksThatStayInsideAreFollowed) {
   auto sub = dir_.open_dir("dl");
   ASSERT_TRUE(sub) << sub.error();
   EXPECT_EQ(sub->read_file("file").value_or("?"), "hello");
+  // Unless told not to follow a final link.
+  EXPECT_EQ(dir_.open_dir("dl", /*follow=*/false).error(), io_error_text(ENOTDIR));
+  EXPECT_TRUE(dir_.open_dir("a/b", /*follow=*/false));
   // The subdirectory handle is its own boundary: "twisty" climbs above it.
   EXPECT_EQ(sub->read_file("twisty").error(), escape("twisty"));
 

@@ -15,6 +15,7 @@
 #include "core/db_url.h"
 #include "core/extraction.h"
 #include "core/file_digest.h"
+#include "core/leftovers.h"
 #include "core/preflight.h"
 #include "core/replace.h"
 #include "core/report.h"
@@ -202,6 +203,10 @@ PatchResult Run::execute() {
     log::error(kTarget, "failed to enumerate production root directories", {{"error", roots.error()}});
     return PatchResult::PreFlight;
   }
+  // Under the run lock no updater is writing a temporary file, so any there
+  // is what an interrupted run left.
+  remove_leftover_temp_files(dirs_->production, config_.production_dir, config_.dry_run,
+                             {&dirs_->staging, &dirs_->backup});
 
   if (frame(1, [&] { return bodies_.backup(config_, *roots, *dirs_); })) return fail_early(1);
 

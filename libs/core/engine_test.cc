@@ -275,6 +275,26 @@ TEST_F(EngineTest, WorkingDirectoriesAreCreatedAndRootDirsListed) {
   EXPECT_EQ(roots_seen_, (RootDirs{"QVXAgent", "ZPHServer", "patch"}));
 }
 
+TEST_F(EngineTest, LeftoverTemporaryFilesGoBeforeTheBackup) {
+  const fs::path leftover = prod_ / "QVXServer/cfg/.server.properties.tmp.4242.0";
+  for (bool dry_run : {false, true}) {
+    SCOPED_TRACE(dry_run ? "dry run" : "run");
+    write_file(leftover, "half written");
+    config_.dry_run = dry_run;
+    std::optional<bool> there_at_backup;
+    bodies_.backup = [&](const UpdaterConfig&, const RootDirs&, OperationalDirs&) -> Status {
+      there_at_backup = fs::exists(leftover);
+      return std::unexpected("disk full");
+    };
+    cap_->clear();
+    EXPECT_EQ(run(), PatchResult::PreFlight);
+    EXPECT_EQ(there_at_backup, dry_run);
+    auto e = cap_->find(dry_run ? "[dry-run] removing leftover temporary file" : "removing leftover temporary file");
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->text("path"), leftover.string());
+  }
+}
+
 TEST_F(EngineTest, WorkingDirectoryFailureMarksNoStageAndWritesNoReport) {
   write_file(root_ / "plainfile", "x");
   config_.backup_dir = root_ / "plainfile/backup";

@@ -4,9 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <climits>
 #include <cstdint>
 #include <unordered_map>
 
@@ -94,15 +92,6 @@ std::vector<std::string_view> split_lines(std::string_view text) {
     pos = nl + 1;
   }
   return lines;
-}
-
-// A name for a temporary file beside `leaf`, within NAME_MAX however long
-// the leaf is; O_EXCL decides whether it is free.
-std::string temp_name(const std::string& leaf) {
-  static std::atomic<unsigned> counter{0};
-  std::string suffix = fmt::format(".tmp.{}.{}", ::getpid(), counter.fetch_add(1));
-  std::size_t room = NAME_MAX - 1 - suffix.size();
-  return "." + leaf.substr(0, room) + suffix;
 }
 
 int write_all(int fd, std::string_view data) {
@@ -251,7 +240,7 @@ std::expected<void, std::string> rewrite_file_in_place(const Dir& dir, const fs:
   std::string temp;
   std::expected<UniqueFd, std::string> out = std::unexpected(std::string());
   for (int attempt = 0; attempt < 16; ++attempt) {
-    temp = temp_name(leaf.native());
+    temp = temp_file_name(leaf.native());
     out = parent->open_file(temp, O_WRONLY | O_CREAT | O_EXCL, 0600);
     if (out || out.error() != io_error_text(EEXIST)) break;
   }

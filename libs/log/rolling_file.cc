@@ -1,6 +1,8 @@
 #include "log/rolling_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -59,12 +61,64 @@ std::string_view date_of(std::string_view name, std::string_view prefix, std::st
   return name;
 }
 
-int open_append(const std::filesystem::path& path) {
+std::string system_text(int err) { return std::error_code(err, std::generic_category()).message(); }
+
+// What a day's name is refused for, in the words of a system error.
+constexpr std::string_view kLinkRefused = "Is a symbolic link (not followed)";
+constexpr std::string_view kNotRegular = "Not a regular file";
+
+// Opens the log directory once: its path is the operator's setting, so links
+// in it are followed like in any configured path. Every file operation after
+// this goes relative to the handle.
+std::expected<int, std::string> open_directory(const std::filesystem::path& directory) {
   int fd;
-  do {
-    fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-  } while (fd < 0 && errno == EINTR);
+  do fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  while (fd < 0 && errno == EINTR);
+  if (fd < 0) return std::unexpected(system_text(errno));
   return fd;
+}
+
+// Opens the day's file `name` in the directory `dir_fd` for appending, only
+// ever as a regular file. O_NOFOLLOW refuses a link at the name (ELOOP) rather
+// than appending wherever it points or creating its target. O_NONBLOCK keeps a
+// FIFO there from blocking the open (without a reader it fails with ENXIO),
+// and the type of what was actually opened decides the rest, so no check can
+// be raced by swapping the name between it and the open.
+std::expected<int, std::string> open_append(int dir_fd, const std::string& name) {
+  int fd;
+  do fd = ::openat(dir_fd, name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    const int err = errno;
+    if (err == ELOOP) return std::unexpected(std::string(kLinkRefused));
+    if (err == ENXIO) return std::unexpected(std::string(kNotRegular));
+    return std::unexpected(system_text(err));
+  }
+  struct stat st;
+  if (::fstat(fd, &st) < 0) {
+    const int err = errno;
+    ::close(fd);
+    return std::unexpected(system_text(err));
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return std::unexpected(std::string(kNotRegular));
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
+    const int err = errno;
+    ::close(fd);
+    return std::unexpected(system_text(err));
+  }
+  return fd;
+}
+
+// Whether the entry `e` of the directory `dir_fd` is a regular file; a link
+// is not, whatever it points to.
+bool is_regular_entry(int dir_fd, const struct dirent& e) {
+  if (e.d_type != DT_UNKNOWN) return e.d_type == DT_REG;
+  struct stat st;
+  return ::fstatat(dir_fd, e.d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
 }
 
 }  // namespace
@@ -85,24 +139,31 @@ std::string daily_file_name(std::string_view prefix, std::string_view suffix, sy
 
 std::expected<std::unique_ptr<RollingFile>, std::string> RollingFile::open(RollingFileOptions options) {
   auto now = options.clock();
-  auto path = options.directory / daily_file_name(options.prefix, options.suffix, now);
-  int fd = open_append(path);
-  if (fd < 0) {
-    int err = errno;
-    return std::unexpected(fmt::format("failed to create initial log file {}: {}", path_text(path),
-                                       std::error_code(err, std::generic_category()).message()));
+  const std::string name = daily_file_name(options.prefix, options.suffix, now);
+  auto path = options.directory / name;
+  auto failed = [&](const std::string& reason) {
+    return std::unexpected(fmt::format("failed to create initial log file {}: {}", path_text(path), reason));
+  };
+  auto dir_fd = open_directory(options.directory);
+  if (!dir_fd) return failed(dir_fd.error());
+  auto fd = open_append(*dir_fd, name);
+  if (!fd) {
+    ::close(*dir_fd);
+    return failed(fd.error());
   }
   // The first file is not a switch: nothing is pruned until midnight, as a
   // run that starts never deletes what the day's earlier runs left.
-  return std::unique_ptr<RollingFile>(new RollingFile(std::move(options), fd, std::move(path), next_utc_midnight(now)));
+  return std::unique_ptr<RollingFile>(
+      new RollingFile(std::move(options), *dir_fd, *fd, std::move(path), next_utc_midnight(now)));
 }
 
-RollingFile::RollingFile(RollingFileOptions options, int fd, std::filesystem::path path,
+RollingFile::RollingFile(RollingFileOptions options, int dir_fd, int fd, std::filesystem::path path,
                          system_clock::time_point next_switch)
-    : options_(std::move(options)), fd_(fd), path_(std::move(path)), next_switch_(next_switch) {}
+    : options_(std::move(options)), dir_fd_(dir_fd), fd_(fd), path_(std::move(path)), next_switch_(next_switch) {}
 
 RollingFile::~RollingFile() {
   if (fd_ >= 0) ::close(fd_);
+  if (dir_fd_ >= 0) ::close(dir_fd_);
 }
 
 std::filesystem::path RollingFile::current_path() const {
@@ -131,16 +192,15 @@ void RollingFile::switch_day(system_clock::time_point now) {
   // The next switch moves on even when opening fails, so a day whose file
   // cannot be opened yields one notice rather than one per line.
   next_switch_ = next_utc_midnight(now);
-  auto path = options_.directory / daily_file_name(options_.prefix, options_.suffix, now);
-  int fd = open_append(path);
-  if (fd < 0) {
-    int err = errno;
-    notice(fmt::format("cannot open the log file {}: {}; still writing to {}", path_text(path),
-                       std::error_code(err, std::generic_category()).message(), path_text(path_)));
+  const std::string name = daily_file_name(options_.prefix, options_.suffix, now);
+  auto fd = open_append(dir_fd_, name);
+  if (!fd) {
+    notice(fmt::format("cannot open the log file {}: {}; still writing to {}", path_text(options_.directory / name),
+                       fd.error(), path_text(path_)));
   } else {
     ::close(fd_);
-    fd_ = fd;
-    path_ = std::move(path);
+    fd_ = *fd;
+    path_ = options_.directory / name;
   }
   prune();
 }
@@ -149,34 +209,42 @@ void RollingFile::prune() {
   if (options_.max_files == 0) return;
   struct Found {
     std::string date;
-    std::filesystem::path path;
+    std::string name;
   };
   std::vector<Found> found;
-  std::error_code ec;
-  std::filesystem::directory_iterator it(options_.directory, ec);
-  if (ec) {
-    notice(fmt::format("cannot list the log directory {}: {}", path_text(options_.directory), ec.message()));
+  // A descriptor of its own for the listing: reading moves the offset of the
+  // open file description, which the handle must not share.
+  int list_fd;
+  do list_fd = ::openat(dir_fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  while (list_fd < 0 && errno == EINTR);
+  DIR* dir = list_fd < 0 ? nullptr : ::fdopendir(list_fd);
+  if (dir == nullptr) {
+    const int err = errno;
+    if (list_fd >= 0) ::close(list_fd);
+    notice(fmt::format("cannot list the log directory {}: {}", path_text(options_.directory), system_text(err)));
     return;
   }
-  for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
-    if (ec) break;
+  while (struct dirent* e = ::readdir(dir)) {
+    std::string_view date = date_of(e->d_name, options_.prefix, options_.suffix);
+    if (date.empty()) continue;
     // Only regular files: a link or directory that happens to match the
     // pattern is not ours to delete.
-    std::error_code sec;
-    if (!it->is_regular_file(sec) || it->is_symlink(sec)) continue;
-    std::string name = it->path().filename().string();
-    std::string_view date = date_of(name, options_.prefix, options_.suffix);
-    if (date.empty()) continue;
-    found.push_back({std::string(date), it->path()});
+    if (!is_regular_entry(list_fd, *e)) continue;
+    found.push_back({std::string(date), e->d_name});
   }
+  ::closedir(dir);
   if (found.size() <= options_.max_files) return;
   // ISO dates sort as text; newest first.
   std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.date > b.date; });
+  const std::string current = path_.filename().string();
   for (std::size_t i = options_.max_files; i < found.size(); ++i) {
-    if (found[i].path == path_) continue;  // never the file being written
-    std::error_code rec;
-    if (!std::filesystem::remove(found[i].path, rec) && rec) {
-      notice(fmt::format("cannot delete the old log file {}: {}", path_text(found[i].path), rec.message()));
+    if (found[i].name == current) continue;  // never the file being written
+    // unlinkat acts on the name itself: had a link taken the file's place
+    // since the listing, the link goes, never what it points to.
+    if (::unlinkat(dir_fd_, found[i].name.c_str(), 0) < 0 && errno != ENOENT) {
+      const int err = errno;
+      notice(fmt::format("cannot delete the old log file {}: {}", path_text(options_.directory / found[i].name),
+                         system_text(err)));
     }
   }
 }

@@ -35,13 +35,19 @@ struct RollingFileOptions {
 };
 
 // Appends lines to today's file (O_APPEND|O_CREAT, mode 0666 less the umask,
-// so runs of one day share it). The first line after UTC midnight opens the
-// next day's file and deletes the oldest files of the pattern beyond
-// max_files. Thread-safe; write failures lose the line silently.
+// so runs of one day share it). The directory is opened once; every file is
+// opened and every old one deleted relative to that handle, and only a
+// regular file is ever written: a symbolic link or any other kind of file at
+// a day's name is refused like a file that cannot be opened. The first line
+// after UTC midnight opens the next day's file and deletes the oldest
+// regular files of the pattern beyond max_files. Thread-safe; write failures
+// lose the line silently.
 class RollingFile : public LineSink {
  public:
-  // Opens today's file. The error text names the file and the system error;
-  // the caller prefixes "Failed to initialize log directory".
+  // Opens the directory and today's file. The error text names the file and
+  // the reason ("Is a symbolic link (not followed)" or "Not a regular file"
+  // for what is refused, else the system error); the caller prefixes
+  // "Failed to initialize log directory".
   static std::expected<std::unique_ptr<RollingFile>, std::string> open(RollingFileOptions options);
 
   ~RollingFile() override;
@@ -54,7 +60,7 @@ class RollingFile : public LineSink {
   std::filesystem::path current_path() const;
 
  private:
-  RollingFile(RollingFileOptions options, int fd, std::filesystem::path path,
+  RollingFile(RollingFileOptions options, int dir_fd, int fd, std::filesystem::path path,
               std::chrono::system_clock::time_point next_switch);
 
   void switch_day(std::chrono::system_clock::time_point now);
@@ -63,6 +69,7 @@ class RollingFile : public LineSink {
 
   RollingFileOptions options_;
   mutable std::mutex mu_;
+  int dir_fd_;  // the log directory, opened once
   int fd_;
   std::filesystem::path path_;
   std::chrono::system_clock::time_point next_switch_;  // the next UTC midnight

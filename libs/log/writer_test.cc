@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -188,23 +189,113 @@ TEST(RollingFile, SwitchKeepsThirtyNewestAndLeavesOtherFilesAlone) {
   EXPECT_EQ(read_file(dir.path() / "qvx-updater.2024-02-11.log"), "night\n");
 }
 
-TEST(RollingFile, UnopenableNextFileKeepsWritingToTheOpenOne) {
+// What can stand at a day's name instead of a file the log may append to.
+enum class Planted { Directory, LinkToFile, DanglingLink, Fifo };
+
+// Puts a `kind` at `at`; links point at `elsewhere`, which a link to a file
+// finds holding "precious\n" and a dangling link finds absent.
+void plant(Planted kind, const fs::path& at, const fs::path& elsewhere) {
+  switch (kind) {
+    case Planted::Directory: fs::create_directory(at); break;
+    case Planted::LinkToFile:
+      std::ofstream(elsewhere) << "precious\n";
+      fs::create_symlink(elsewhere, at);
+      break;
+    case Planted::DanglingLink: fs::create_symlink(elsewhere, at); break;
+    case Planted::Fifo: ASSERT_EQ(::mkfifo(at.c_str(), 0666), 0); break;
+  }
+}
+
+struct PlantedCase {
+  Planted kind;
+  const char* reason;
+};
+const PlantedCase kPlantedCases[] = {
+    {Planted::Directory, "Is a directory"},
+    {Planted::LinkToFile, "Is a symbolic link (not followed)"},
+    {Planted::DanglingLink, "Is a symbolic link (not followed)"},
+    {Planted::Fifo, "Not a regular file"},
+};
+
+// A link's target is as it was: the file untouched, the absent one not made.
+void expect_untouched(Planted kind, const fs::path& elsewhere) {
+  if (kind == Planted::LinkToFile) {
+    EXPECT_EQ(read_file(elsewhere), "precious\n");
+  } else if (kind == Planted::DanglingLink) {
+    EXPECT_FALSE(fs::exists(elsewhere));
+  }
+}
+
+// Opens the log in `dir` on another thread, so that an open blocked on a FIFO
+// fails the test rather than hanging it: a reader opened on the FIFO then
+// lets the blocked open go on.
+std::expected<std::unique_ptr<RollingFile>, std::string> open_or_unblock(RollingFileOptions options,
+                                                                         const fs::path& fifo) {
+  auto opening = std::async(std::launch::async, [&] { return RollingFile::open(std::move(options)); });
+  if (opening.wait_for(10s) != std::future_status::ready) {
+    ADD_FAILURE() << "opening the log blocked on " << fifo;
+    int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    auto r = opening.get();
+    if (reader >= 0) ::close(reader);
+    return r;
+  }
+  return opening.get();
+}
+
+TEST(RollingFile, RefusesWhatIsNotARegularFileAtTodaysName) {
+  for (const auto& c : kPlantedCases) {
+    SCOPED_TRACE(c.reason);
+    TempDir dir, other;
+    const fs::path at = dir.path() / "qvx-updater.2024-03-05.log";
+    const fs::path elsewhere = other.path() / "target";
+    plant(c.kind, at, elsewhere);
+    TestClock clock(utc(2024y / March / 5, 9h));
+    auto file = open_or_unblock(options_for(dir.path(), clock), at);
+    ASSERT_FALSE(file.has_value());
+    EXPECT_EQ(file.error(), fmt::format("failed to create initial log file {}: {}", at.string(), c.reason));
+    expect_untouched(c.kind, elsewhere);
+  }
+}
+
+TEST(RollingFile, RefusesAFifoThatHasAReader) {
+  // With a reader the open itself succeeds; what was opened is refused.
   TempDir dir;
-  // A directory in the way of the next day's name fails the open, even as root.
-  fs::create_directory(dir.path() / "qvx-updater.2024-03-06.log");
-  TestClock clock(utc(2024y / March / 5, 23h));
-  std::vector<std::string> notices;
-  auto file = RollingFile::open(options_for(dir.path(), clock, &notices));
-  ASSERT_TRUE(file.has_value()) << file.error();
-  (*file)->write_line("one\n");
-  clock.set(utc(2024y / March / 6, 1h));
-  (*file)->write_line("two\n");
-  (*file)->write_line("three\n");
-  ASSERT_EQ(notices.size(), 1u);  // one notice for the day, not one per line
-  EXPECT_NE(notices[0].find("qvx-updater.2024-03-06.log"), std::string::npos) << notices[0];
-  EXPECT_NE(notices[0].find("Is a directory"), std::string::npos) << notices[0];
-  EXPECT_EQ((*file)->current_path(), dir.path() / "qvx-updater.2024-03-05.log");
-  EXPECT_EQ(read_file(dir.path() / "qvx-updater.2024-03-05.log"), "one\ntwo\nthree\n");
+  const fs::path at = dir.path() / "qvx-updater.2024-03-05.log";
+  ASSERT_EQ(::mkfifo(at.c_str(), 0666), 0);
+  int reader = ::open(at.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  TestClock clock(utc(2024y / March / 5, 9h));
+  auto file = RollingFile::open(options_for(dir.path(), clock));
+  ASSERT_FALSE(file.has_value());
+  EXPECT_EQ(file.error(), fmt::format("failed to create initial log file {}: Not a regular file", at.string()));
+  char byte;
+  EXPECT_EQ(::read(reader, &byte, 1), 0) << "nothing was written into the FIFO";
+  ::close(reader);
+}
+
+TEST(RollingFile, UnopenableNextFileKeepsWritingToTheOpenOne) {
+  for (const auto& c : kPlantedCases) {
+    SCOPED_TRACE(c.reason);
+    TempDir dir, other;
+    const fs::path elsewhere = other.path() / "target";
+    // A directory in the way of the next day's name fails the open even as
+    // root; so does a link or a FIFO, which the log never writes through.
+    plant(c.kind, dir.path() / "qvx-updater.2024-03-06.log", elsewhere);
+    TestClock clock(utc(2024y / March / 5, 23h));
+    std::vector<std::string> notices;
+    auto file = RollingFile::open(options_for(dir.path(), clock, &notices));
+    ASSERT_TRUE(file.has_value()) << file.error();
+    (*file)->write_line("one\n");
+    clock.set(utc(2024y / March / 6, 1h));
+    (*file)->write_line("two\n");
+    (*file)->write_line("three\n");
+    ASSERT_EQ(notices.size(), 1u);  // one notice for the day, not one per line
+    EXPECT_NE(notices[0].find("qvx-updater.2024-03-06.log: " + std::string(c.reason)), std::string::npos)
+        << notices[0];
+    EXPECT_EQ((*file)->current_path(), dir.path() / "qvx-updater.2024-03-05.log");
+    EXPECT_EQ(read_file(dir.path() / "qvx-updater.2024-03-05.log"), "one\ntwo\nthree\n");
+    expect_untouched(c.kind, elsewhere);
+  }
 }
 
 TEST(RollingFile, UnwritableDirectoryFailsAtOpen) {
