@@ -151,10 +151,15 @@ std::expected<std::unique_ptr<RollingFile>, std::string> RollingFile::open(Rolli
     ::close(*dir_fd);
     return failed(fd.error());
   }
-  // The first file is not a switch: nothing is pruned until midnight, as a
-  // run that starts never deletes what the day's earlier runs left.
-  return std::unique_ptr<RollingFile>(
+  std::unique_ptr<RollingFile> file(
       new RollingFile(std::move(options), *dir_fd, *fd, std::move(path), next_utc_midnight(now)));
+  // Kept to the newest files at every start too, not only when a run
+  // crosses midnight: with one short run a day the folder would grow without
+  // end. Today's file is one of the newest, so the day's earlier runs keep
+  // theirs.
+  std::lock_guard lock(file->mu_);
+  file->prune();
+  return file;
 }
 
 RollingFile::RollingFile(RollingFileOptions options, int dir_fd, int fd, std::filesystem::path path,

@@ -153,7 +153,7 @@ TEST(RollingFile, FirstLineAfterUtcMidnightStartsTheNextFile) {
   EXPECT_EQ(read_file(dir.path() / "qvx-updater.2024-03-06.log"), "after\nlater\n");
 }
 
-TEST(RollingFile, SwitchKeepsThirtyNewestAndLeavesOtherFilesAlone) {
+TEST(RollingFile, OpeningAndSwitchingKeepThirtyNewestAndLeaveOtherFilesAlone) {
   TempDir dir;
   std::vector<std::string> old_logs;
   for (int i = 0; i < 35; ++i) {
@@ -174,8 +174,12 @@ TEST(RollingFile, SwitchKeepsThirtyNewestAndLeavesOtherFilesAlone) {
   auto file = RollingFile::open(options_for(dir.path(), clock, &notices));
   ASSERT_TRUE(file.has_value()) << file.error();
   (*file)->write_line("evening\n");
-  // Opening is not a switch: nothing is deleted yet.
-  EXPECT_TRUE(fs::exists(dir.path() / old_logs.front()));
+  // Opening prunes too: the 29 newest old files and today's are kept, so
+  // one short run a day does not let the folder grow.
+  std::set<std::string> kept_at_open(unrelated.begin(), unrelated.end());
+  kept_at_open.insert({"qvx-updater.2019-01-02.log", "qvx-updater.2019-01-03.log", "qvx-updater.2024-02-10.log"});
+  kept_at_open.insert(old_logs.end() - 29, old_logs.end());
+  EXPECT_EQ(names_in(dir.path()), kept_at_open);
 
   clock.set(utc(2024y / February / 11, 0h, 0min, 5s));
   (*file)->write_line("night\n");
