@@ -365,7 +365,8 @@ std::expected<std::vector<std::string>, std::string> list_affected_paths(const f
   int raw;
   do raw = ::open(package.c_str(), O_RDONLY | O_CLOEXEC);
   while (raw < 0 && errno == EINTR);
-  if (raw < 0) return std::unexpected(io_error_text(errno));
+  // A message about one file names it.
+  if (raw < 0) return std::unexpected(fmt::format("{}: {}", path_text(package), io_error_text(errno)));
   UniqueFd fd(raw);
   auto entries = *kind == ArchiveKind::TarGz ? tar_gz_entries(fd.get()) : zip_entries(fd.get());
   if (!entries) return std::unexpected(entries.error());

@@ -165,8 +165,8 @@ TEST_F(AffectedPathsTest, FailsWithTheReadersText) {
 
   const std::vector<std::pair<fs::path, std::string>> cases = {
       {tmp_.path() / "x.rar", "unsupported archive format: Some(\"x.rar\")"},
-      {tmp_.path() / "missing.tar.gz", "No such file or directory (os error 2)"},
-      {tmp_.path() / "missing.zip", "No such file or directory (os error 2)"},
+      {tmp_.path() / "missing.tar.gz", (tmp_.path() / "missing.tar.gz").string() + ": No such file or directory (os error 2)"},
+      {tmp_.path() / "missing.zip", (tmp_.path() / "missing.zip").string() + ": No such file or directory (os error 2)"},
       {tmp_.path() / "garbage.zip", "invalid Zip archive: Could not find central directory end"},
       {tmp_.path() / "text.tar.gz", "invalid gzip header"},
       {tmp_.path() / "plain-named.tar.gz", "invalid gzip header"},

@@ -7,16 +7,19 @@
 #include <array>
 #include <memory>
 
+#include <fmt/format.h>
 #include <openssl/evp.h>
 
 #include "core/dir_handle.h"
 #include "core/io_error.h"
+#include "log/utf8.h"
 
 namespace qvx {
 
 std::expected<std::string, std::string> sha256_file(const std::filesystem::path& path) {
   UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!fd.valid()) return std::unexpected(io_error_text(errno));
+  // A message about one file names it.
+  if (!fd.valid()) return std::unexpected(fmt::format("{}: {}", path_text(path), io_error_text(errno)));
 
   std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
   if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1) {

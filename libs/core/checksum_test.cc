@@ -30,7 +30,7 @@ TEST(Sha256File, KnownDigestsAcrossBufferBoundaries) {
   }
   auto missing = sha256_file(dir / "absent");
   ASSERT_FALSE(missing);
-  EXPECT_EQ(missing.error(), "No such file or directory (os error 2)");
+  EXPECT_EQ(missing.error(), (dir / "absent").string() + ": No such file or directory (os error 2)");
   auto directory = sha256_file(dir);
   ASSERT_FALSE(directory);
   EXPECT_EQ(directory.error(), "Is a directory (os error 21)");

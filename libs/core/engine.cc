@@ -84,9 +84,13 @@ std::expected<std::string, std::string> migration_text(const UpdaterConfig& conf
   if (!entries) return std::unexpected(entries.error());
   for (const auto& e : *entries) {
     if (e.type != EntryType::File || !ends_with_sql(e.name)) continue;
+    // A message about one file names it.
+    const fs::path name = config.staging_dir / *dirs.staging_subdir / e.name;
     auto text = dir->read_file(e.name);
-    if (!text) return std::unexpected(text.error());
-    if (!is_valid_utf8(*text)) return std::unexpected("stream did not contain valid UTF-8");
+    if (!text) return std::unexpected(fmt::format("{}: {}", path_text(name), text.error()));
+    if (!is_valid_utf8(*text)) {
+      return std::unexpected(fmt::format("{}: stream did not contain valid UTF-8", path_text(name)));
+    }
     return *text;
   }
   log::info(kTarget, "no .sql file found in patch root, skipping migration");

@@ -254,11 +254,23 @@ TEST_F(EngineTest, ChecksumFailureReportsAndCreatesNothing) {
   EXPECT_EQ(report_->gaps[0].control_id, "SEC-01 (Checksum Validation)");
 }
 
-TEST_F(EngineTest, MissingPackageFailsTheChecksumWithTheSystemText) {
-  config_.checksum = kPackageDigest;
+// A message about one file names it first: a missing package, whichever
+// stage meets it, and a migration file at the package root that is no text.
+TEST_F(EngineTest, AMessageAboutOneFileNamesIt) {
+  const std::string missing = (root_ / "absent.zip").string() + ": No such file or directory (os error 2)";
   config_.package_path = root_ / "absent.zip";
+  config_.checksum = kPackageDigest;
   run();
-  EXPECT_EQ(progress_->state.stages[0].status, StageStatus::failed("No such file or directory (os error 2)"));
+  EXPECT_EQ(progress_->state.stages[0].status, StageStatus::failed(missing));
+
+  config_.package_path = root_ / "patch.tar.gz";
+  config_.checksum.clear();
+  config_.db_url = "postgres://u:p@h:5432/d";
+  staged_files_ = {{"update.sql", "select '\xff';"}};
+  run();
+  EXPECT_EQ(progress_->state.stages[5].status,
+            StageStatus::failed((config_.staging_dir / "20260101_000000/update.sql").string() +
+                                ": stream did not contain valid UTF-8"));
 }
 
 TEST_F(EngineTest, WorkingDirectoriesAreCreatedAndRootDirsListed) {

@@ -473,7 +473,8 @@ std::expected<fs::path, std::string> extract_package(const UpdaterConfig& config
   int raw_fd;
   do raw_fd = ::open(config.package_path.c_str(), O_RDONLY | O_CLOEXEC);
   while (raw_fd < 0 && errno == EINTR);
-  if (raw_fd < 0) return std::unexpected(io_error_text(errno));
+  // A message about one file names it.
+  if (raw_fd < 0) return std::unexpected(fmt::format("{}: {}", path_text(config.package_path), io_error_text(errno)));
   UniqueFd package(raw_fd);
 
   Utf8Locale utf8;

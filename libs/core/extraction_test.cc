@@ -405,7 +405,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "sys.argv[1],'wb').write(d)\" '{p}'",
                     "Invalid checksum"},
         FailureCase{"upper_case_tar_gz", "a.TAR.GZ", "cp /dev/null '{p}'", "unsupported archive format: Some(\"a.TAR.GZ\")"},
-        FailureCase{"missing", "missing.tar.gz", "", "No such file or directory (os error 2)"},
+        FailureCase{"missing", "missing.tar.gz", "", "{p}: No such file or directory (os error 2)"},
         FailureCase{"truncated", "cut.tar.gz",
                     "head -c 300000 /dev/urandom > '{t}/r.bin' && tar -czf '{t}/full.tar.gz' -C '{t}' r.bin f.txt && head -c "
                     "150000 '{t}/full.tar.gz' > '{p}'",
