@@ -15,6 +15,7 @@
 
 #include <fmt/format.h>
 
+#include "core/interrupt.h"
 #include "core/io_error.h"
 #include "core/path_safety.h"
 #include "core/prop_patcher.h"
@@ -100,6 +101,8 @@ std::expected<void, std::string> copy_into_place(
   const fs::path leaf = dst_rel.filename();
   const std::string temp = temp_name(leaf.native());
   auto fail = [&](std::string error) -> std::expected<void, std::string> {
+    // Also after an interruption: no temporary file may stay in production.
+    InterruptChecksOff undoing;
     (void)parent->remove_file(temp);
     return std::unexpected(std::move(error));
   };
