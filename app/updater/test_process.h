@@ -3,11 +3,13 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,12 +23,19 @@ struct ProcessResult {
   std::string out, err;
 };
 
+// Called with the child's id and the standard error read so far, each time
+// more of it arrives; it may send the child signals.
+using ErrWatcher = std::function<void(pid_t, const std::string& err)>;
+
 // Runs `program` with `args` and exactly the environment `env`
 // ("NAME=value" entries) in `cwd` (when given), standard input from
-// /dev/null; collects standard output and standard error until both close.
+// /dev/null and the default action for SIGTERM, SIGINT and SIGHUP whatever
+// the test runner ignores; collects standard output and standard error
+// until both close, showing standard error to `watch` (when given).
 inline ProcessResult run_process(const std::string& program, const std::vector<std::string>& args,
                                  const std::vector<std::string>& env,
-                                 const std::optional<std::filesystem::path>& cwd = std::nullopt) {
+                                 const std::optional<std::filesystem::path>& cwd = std::nullopt,
+                                 const ErrWatcher& watch = {}) {
   int out_pipe[2], err_pipe[2];
   if (::pipe(out_pipe) != 0) return {};
   if (::pipe(err_pipe) != 0) {
@@ -52,8 +61,17 @@ inline ProcessResult run_process(const std::string& program, const std::vector<s
   for (auto& e : env_text) envp.push_back(e.data());
   envp.push_back(nullptr);
 
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&defaults, sig);
+  posix_spawnattr_setsigdefault(&attr, &defaults);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+
   pid_t pid = -1;
-  const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+  const int rc = posix_spawn(&pid, program.c_str(), &actions, &attr, argv.data(), envp.data());
+  posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&actions);
   ::close(out_pipe[1]);
   ::close(err_pipe[1]);
@@ -69,6 +87,7 @@ inline ProcessResult run_process(const std::string& program, const std::vector<s
         const ssize_t n = ::read(fds[i].fd, buf, sizeof buf);
         if (n > 0) {
           sinks[i]->append(buf, static_cast<std::size_t>(n));
+          if (i == 1 && watch) watch(pid, run.err);
         } else {
           fds[i].fd = -1;
           --open_fds;

@@ -1,6 +1,7 @@
 // The updater binary, run as the operator or the launcher runs it.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <time.h>
 
 #include <regex>
@@ -18,6 +19,7 @@ using testing_support::ProcessResult;
 using testing_support::read_file;
 using testing_support::run_process;
 using testing_support::TempDir;
+using testing_support::tree_listing;
 using testing_support::write_file;
 
 constexpr const char* kDigestOfAbc = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
@@ -291,6 +293,73 @@ TEST_F(UpdaterE2E, AppliesARealPackage) {
   EXPECT_EQ(read_file(snap / "QVXServer/cfg/server.properties"), "# settings\na=1\nb=2\n");
   EXPECT_EQ(read_file(snap / "QVXServer/bin/run.sh"), "echo old\n");
   EXPECT_EQ(read_file(snap / "app.conf"), "mode=old\n");
+}
+
+// A termination signal while stage 4 moves files: the run rolls back,
+// writes its report and exits with the stage's status, and production is
+// as it was. The installation is large enough (6,000 files) that the
+// replacement is still at work when the signal comes.
+TEST_F(UpdaterE2E, TerminationSignalDuringReplacementRollsBack) {
+  struct Case {
+    const char* name;
+    int signals;  // SIGTERMs sent, back to back, once stage 4 has begun
+  };
+  const Case cases[] = {{"one SIGTERM", 1}, {"a second SIGTERM during the rollback", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir install("updater_e2e_signal");
+    TempDir source("updater_e2e_signal_pkg");
+    const fs::path prod = install.path();
+    for (int m = 0; m < 60; ++m) {
+      for (int f = 0; f < 100; ++f) {
+        const std::string rel = fmt::format("QVXServer/m{}/F{}.java", m, f);
+        write_file(prod / rel, fmt::format("old {}\n", rel));
+        write_file(source.path() / rel, fmt::format("new {}\n", rel));
+      }
+    }
+    write_file(source.path() / "QVXServer/added/New.java", "new folder\n");
+    testing_support::make_tar_gz(source.path() / "release.tar.gz", source.path(), {"QVXServer"});
+
+    auto production = [&] {
+      auto listing = tree_listing(prod, {.skip = prod / "patch"});
+      std::erase_if(listing, [](const auto& entry) { return entry.first.starts_with("compliance-report-"); });
+      return listing;
+    };
+    const auto before = production();
+
+    bool sent = false;
+    ProcessResult r = run_process(
+        QVX_UPDATER_BIN, {"--no-tui", "--package-path", (source.path() / "release.tar.gz").string()},
+        {"PATH=/usr/bin:/bin"}, prod, [&](pid_t pid, const std::string& err) {
+          if (sent || err.find("replacing active production files") == std::string::npos) return;
+          for (int i = 0; i < c.signals; ++i) ::kill(pid, SIGTERM);
+          sent = true;
+        });
+    ASSERT_TRUE(sent) << r.err;
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_NE(r.err.find("interrupted by signal SIGTERM"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("file replacement complete"), std::string::npos) << "the signal came too late: " << r.err;
+
+    std::vector<fs::path> reports;
+    for (const auto& e : fs::directory_iterator(prod)) {
+      if (e.path().filename().string().starts_with("compliance-report-")) reports.push_back(e.path());
+    }
+    ASSERT_EQ(reports.size(), 1u) << r.err;
+    const std::string report = read_file(reports[0]);
+    EXPECT_NE(report.find("OVERALL STATUS: [ROLLED_BACK]"), std::string::npos) << report;
+    EXPECT_NE(report.find("Rollback Restoration: [SUCCESSFUL]"), std::string::npos) << report;
+
+    const auto after = production();
+    std::string differences;
+    for (const auto& [path, desc] : before) {
+      auto it = after.find(path);
+      if (it == after.end() || it->second != desc) differences += "  changed or missing: " + path + "\n";
+    }
+    for (const auto& entry : after) {
+      if (!before.contains(entry.first)) differences += "  extra: " + entry.first + "\n";
+    }
+    EXPECT_EQ(differences, "") << "production differs from its state before the run";
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <openssl/evp.h>
 
 #include "core/dir_handle.h"
+#include "core/interrupt.h"
 #include "core/io_error.h"
 #include "log/utf8.h"
 
@@ -27,6 +28,8 @@ std::expected<std::string, std::string> sha256_file(const std::filesystem::path&
   }
   auto buffer = std::make_unique<std::array<unsigned char, 65536>>();
   for (;;) {
+    // A large package takes a while: an interrupted run stops here too.
+    if (auto why = pending_interruption()) return std::unexpected(std::move(*why));
     ssize_t n = ::read(fd.get(), buffer->data(), buffer->size());
     if (n < 0) {
       if (errno == EINTR) continue;

@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include "core/dir_handle.h"
+#include "core/interrupt.h"
 #include "core/io_error.h"
 #include "core/path_safety.h"
 #include "core/prop_patcher.h"
@@ -92,6 +93,8 @@ std::expected<void, std::string> copy_into_place(
   const fs::path leaf = dst_rel.filename();
   const std::string temp = temp_file_name(leaf.native());
   auto fail = [&](std::string error) -> std::expected<void, std::string> {
+    // Also after an interruption: no temporary file may stay in production.
+    InterruptChecksOff undoing;
     (void)parent->remove_file(temp);
     return std::unexpected(std::move(error));
   };

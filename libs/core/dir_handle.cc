@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/openat2.h>
+#include <signal.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 
 #include <fmt/format.h>
 
+#include "core/interrupt.h"
 #include "core/io_error.h"
 #include "log/utf8.h"
 
@@ -48,8 +50,12 @@ std::string escape_text(const std::filesystem::path& rel) {
   return fmt::format("{}: path leads outside its directory", path_text(rel));
 }
 
+// A change refused because the run was interrupted fails with the negated
+// signal number as its errno, a value the system never uses.
+std::string err_text(int errnum) { return errnum < 0 ? interruption_text(-errnum) : io_error_text(errnum); }
+
 std::string text(const SysErr& e, const std::filesystem::path& rel) {
-  return e.escape ? escape_text(rel) : io_error_text(e.errnum);
+  return e.escape ? escape_text(rel) : err_text(e.errnum);
 }
 
 std::unexpected<SysErr> fail(int errnum) { return std::unexpected(SysErr{errnum, false}); }
@@ -81,31 +87,48 @@ Sys<UniqueFd> open_beneath(int dirfd, const std::string& path, int flags, mode_t
 
 // ---------------------------------------------------------------------------
 // Fault injection. `g_changes` counts every change; `g_fail_at` is the value
-// of that count whose change fails (0: none). Disarmed, a change costs one
-// relaxed increment and one relaxed load.
+// of that count whose change fails, `g_raise_at` the one before which a
+// signal is raised (0: none). Disarmed, a change costs one relaxed increment
+// and two relaxed loads.
 
 std::atomic<std::uint64_t> g_changes{0};
 std::atomic<std::uint64_t> g_fail_at{0};
 std::atomic<int> g_fail_errnum{EIO};
+std::atomic<std::uint64_t> g_raise_at{0};
+std::atomic<int> g_raise_signal{SIGTERM};
+
+// Only one change may take an armed event, even if two threads race here.
+bool take(std::atomic<std::uint64_t>& armed, std::uint64_t seen) {
+  std::uint64_t at = armed.load(std::memory_order_relaxed);
+  if (at == 0 || at != seen) return false;
+  return armed.compare_exchange_strong(at, 0, std::memory_order_relaxed);
+}
 
 // The errno this change must fail with, or 0 to go ahead.
 int injected_failure() {
   const std::uint64_t seen = g_changes.fetch_add(1, std::memory_order_relaxed) + 1;
-  std::uint64_t at = g_fail_at.load(std::memory_order_relaxed);
-  if (at == 0 || at != seen) return 0;
-  // Only one change may take the failure, even if two threads race here.
-  if (!g_fail_at.compare_exchange_strong(at, 0, std::memory_order_relaxed)) return 0;
+  if (take(g_raise_at, seen)) ::raise(g_raise_signal.load(std::memory_order_relaxed));
+  if (!take(g_fail_at, seen)) return 0;
   return g_fail_errnum.load(std::memory_order_relaxed);
+}
+
+// The errno this change must fail with, or 0 to go ahead: an injected
+// failure, else a pending interruption of the run (see err_text).
+int refused_change() {
+  if (int injected = injected_failure()) return injected;
+  if (int sig = pending_interruption_signal()) return -sig;
+  return 0;
 }
 
 // ---------------------------------------------------------------------------
 // Every call that changes a tree goes through one of these helpers and
-// nothing else does, so that failures can be injected at a single place.
-// Each asks injected_failure() first and fails as the system call would.
+// nothing else does, so that failures can be injected and an interrupted
+// run stopped at a single place. Each asks refused_change() first and fails
+// as the system call would.
 
 // True when this change must fail; errno is set for it then.
 bool inject() {
-  int errnum = injected_failure();
+  int errnum = refused_change();
   if (errnum != 0) errno = errnum;
   return errnum != 0;
 }
@@ -119,7 +142,7 @@ int change_openat(int dirfd, const char* leaf, int flags, mode_t mode) {
 }
 
 Sys<UniqueFd> change_open_beneath(int dirfd, const std::string& path, int flags) {
-  if (int injected = injected_failure()) return fail(injected);
+  if (int refused = refused_change()) return fail(refused);
   return open_beneath(dirfd, path, flags);
 }
 
@@ -451,7 +474,7 @@ std::expected<UniqueFd, std::string> Dir::open_file(const std::filesystem::path&
     auto parent = open_parent(fd_.get(), rel);
     if (!parent) return std::unexpected(text(parent.error(), rel));
     int fd = change_openat(parent->fd.get(), parent->name.c_str(), flags | O_NOFOLLOW, mode);
-    if (fd < 0) return std::unexpected(io_error_text(errno));
+    if (fd < 0) return std::unexpected(err_text(errno));
     return UniqueFd(fd);
   }
   auto fd = (flags & O_TRUNC) ? change_open_beneath(fd_.get(), rel.native(), flags)
@@ -494,7 +517,7 @@ std::expected<bool, std::string> Dir::create_dir_new(const std::filesystem::path
   if (!parent) return std::unexpected(text(parent.error(), rel));
   if (change_mkdirat(parent->fd.get(), parent->name.c_str(), mode) == 0) return true;
   if (errno == EEXIST) return false;
-  return std::unexpected(io_error_text(errno));
+  return std::unexpected(err_text(errno));
 }
 
 std::expected<std::vector<DirEntry>, std::string> Dir::list(const std::filesystem::path& rel) const {
@@ -523,28 +546,28 @@ std::expected<void, std::string> Dir::copy_file(const std::filesystem::path& src
     struct stat st;
     if (::fstatat(pfd, leaf, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode)) {
       if (change_unlinkat(pfd, leaf, 0) < 0 && errno != ENOENT) {
-        return std::unexpected(io_error_text(errno));
+        return std::unexpected(err_text(errno));
       }
       out = change_openat(pfd, leaf, kFlags | O_EXCL, 0600);
     } else {
       errno = ELOOP;
     }
   }
-  if (out < 0) return std::unexpected(io_error_text(errno));
+  if (out < 0) return std::unexpected(err_text(errno));
   UniqueFd target(out);
 
   auto dst_st = fstat_fd(target.get());
   if (!dst_st) return std::unexpected(text(dst_st.error(), dst_rel));
   if (dst_st->st_dev == src_st.st_dev && dst_st->st_ino == src_st.st_ino) return {};
   if (dst_st->st_size != 0 && change_ftruncate(target.get(), 0) < 0) {
-    return std::unexpected(io_error_text(errno));
+    return std::unexpected(err_text(errno));
   }
   if (auto r = copy_content(src->get(), target.get()); !r) {
     return std::unexpected(text(r.error(), src_rel));
   }
   // The source's bits exactly: the umask shaped the source already.
   if (change_fchmod(target.get(), src_st.st_mode & 07777) < 0) {
-    return std::unexpected(io_error_text(errno));
+    return std::unexpected(err_text(errno));
   }
   return {};
 }
@@ -564,15 +587,15 @@ std::expected<void, std::string> Dir::copy_link(const std::filesystem::path& src
   const int pfd = to->fd.get();
   const char* leaf = to->name.c_str();
   if (change_symlinkat(target.c_str(), pfd, leaf) == 0) return {};
-  if (errno != EEXIST) return std::unexpected(io_error_text(errno));
+  if (errno != EEXIST) return std::unexpected(err_text(errno));
   // An older copy in the way: the link is made beside it and renamed over
   // it, so the name never stands empty.
   const std::string temp = temp_file_name(to->name);
-  if (change_symlinkat(target.c_str(), pfd, temp.c_str()) < 0) return std::unexpected(io_error_text(errno));
+  if (change_symlinkat(target.c_str(), pfd, temp.c_str()) < 0) return std::unexpected(err_text(errno));
   if (change_renameat(pfd, temp.c_str(), pfd, leaf) < 0) {
     int err = errno;
     (void)change_unlinkat(pfd, temp.c_str(), 0);
-    return std::unexpected(io_error_text(err));
+    return std::unexpected(err_text(err));
   }
   return {};
 }
@@ -584,7 +607,7 @@ std::expected<void, std::string> Dir::rename(const std::filesystem::path& src_re
   auto to = open_parent(dst.fd(), dst_rel);
   if (!to) return std::unexpected(text(to.error(), dst_rel));
   if (change_renameat(from->fd.get(), from->name.c_str(), to->fd.get(), to->name.c_str()) < 0) {
-    return std::unexpected(io_error_text(errno));
+    return std::unexpected(err_text(errno));
   }
   return {};
 }
@@ -593,7 +616,7 @@ std::expected<void, std::string> Dir::remove_file(const std::filesystem::path& r
   auto parent = open_parent(fd_.get(), rel);
   if (!parent) return std::unexpected(text(parent.error(), rel));
   if (change_unlinkat(parent->fd.get(), parent->name.c_str(), 0) < 0) {
-    return std::unexpected(io_error_text(errno));
+    return std::unexpected(err_text(errno));
   }
   return {};
 }
@@ -602,7 +625,7 @@ std::expected<void, std::string> Dir::remove_dir(const std::filesystem::path& re
   auto parent = open_parent(fd_.get(), rel);
   if (!parent) return std::unexpected(text(parent.error(), rel));
   if (change_unlinkat(parent->fd.get(), parent->name.c_str(), AT_REMOVEDIR) < 0) {
-    return std::unexpected(io_error_text(errno));
+    return std::unexpected(err_text(errno));
   }
   return {};
 }
@@ -645,13 +668,16 @@ std::expected<void, std::string> Dir::write_file_atomic(const std::filesystem::p
     fd = change_openat(pfd, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode);
     if (fd < 0 && errno != EEXIST) break;
   }
-  if (fd < 0) return std::unexpected(io_error_text(errno));
+  if (fd < 0) return std::unexpected(err_text(errno));
   UniqueFd out(fd);
 
   auto abandon = [&](int err) -> std::expected<void, std::string> {
     out = UniqueFd();
+    // The temporary file goes even when an interruption refused the step
+    // before: it must not stay behind in the tree.
+    InterruptChecksOff undoing;
     change_unlinkat(pfd, temp.c_str(), 0);
-    return std::unexpected(io_error_text(err));
+    return std::unexpected(err_text(err));
   };
   if (change_write_all(out.get(), content.data(), content.size()) < 0) return abandon(errno);
   if (change_fsync(out.get()) < 0) return abandon(errno);
@@ -659,7 +685,7 @@ std::expected<void, std::string> Dir::write_file_atomic(const std::filesystem::p
   if (change_renameat(pfd, temp.c_str(), pfd, parent->name.c_str()) < 0) return abandon(errno);
   // The new file is in place; only its durability across a crash is in
   // doubt if this fails, and the caller should know that.
-  if (change_fsync(pfd) < 0) return std::unexpected(io_error_text(errno));
+  if (change_fsync(pfd) < 0) return std::unexpected(err_text(errno));
   return {};
 }
 
@@ -683,7 +709,7 @@ std::expected<std::string, std::string> Dir::read_file(const std::filesystem::pa
 }
 
 std::expected<void, std::string> Dir::sync() const {
-  if (change_fsync(fd_.get()) < 0) return std::unexpected(io_error_text(errno));
+  if (change_fsync(fd_.get()) < 0) return std::unexpected(err_text(errno));
   return {};
 }
 
@@ -700,15 +726,29 @@ void fail_nth_change(std::uint64_t n, int errnum) {
   g_fail_at.store(g_changes.load(std::memory_order_relaxed) + n, std::memory_order_relaxed);
 }
 
-void disarm() { g_fail_at.store(0, std::memory_order_relaxed); }
+void raise_at_nth_change(std::uint64_t n, int sig) {
+  if (n == 0) {
+    g_raise_at.store(0, std::memory_order_relaxed);
+    return;
+  }
+  g_raise_signal.store(sig, std::memory_order_relaxed);
+  g_raise_at.store(g_changes.load(std::memory_order_relaxed) + n, std::memory_order_relaxed);
+}
+
+void disarm() {
+  g_fail_at.store(0, std::memory_order_relaxed);
+  g_raise_at.store(0, std::memory_order_relaxed);
+}
 
 std::uint64_t changes_seen() { return g_changes.load(std::memory_order_relaxed); }
 
 void reset_count() {
   const std::uint64_t seen = g_changes.exchange(0, std::memory_order_relaxed);
   // The armed change stays the same number of changes away.
-  const std::uint64_t at = g_fail_at.load(std::memory_order_relaxed);
-  if (at != 0) g_fail_at.store(at - seen, std::memory_order_relaxed);
+  for (auto* armed : {&g_fail_at, &g_raise_at}) {
+    const std::uint64_t at = armed->load(std::memory_order_relaxed);
+    if (at != 0) armed->store(at - seen, std::memory_order_relaxed);
+  }
 }
 
 }  // namespace qvx::fault_injection

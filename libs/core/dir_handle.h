@@ -65,7 +65,9 @@ bool is_temp_file_name(std::string_view name);
 
 // An open directory. Errors are the I/O error's text ("{} (os error {})");
 // a path that would leave the directory fails with
-// "{path}: path leads outside its directory".
+// "{path}: path leads outside its directory". While an interruption of the
+// run is pending (core/interrupt.h), every change (as counted below) fails
+// with its text, "interrupted by signal SIGTERM"; reads and lookups go on.
 class Dir {
  public:
   Dir() = default;
@@ -167,7 +169,11 @@ namespace qvx::fault_injection {
 // `errnum`, once; the changes after it succeed again. n == 0 disarms.
 void fail_nth_change(std::uint64_t n, int errnum = EIO);
 
-// Cancels a failure that has not happened yet.
+// Raises `sig` in this thread just before the n-th change from now (n >= 1)
+// is made, once, as if the signal arrived at that moment; n == 0 disarms.
+void raise_at_nth_change(std::uint64_t n, int sig);
+
+// Cancels a failure or a raise that has not happened yet.
 void disarm();
 
 // The number of changes made (or failed) since the last reset_count().

@@ -16,6 +16,7 @@
 #include "core/extraction.h"
 #include "core/file_digest.h"
 #include "core/leftovers.h"
+#include "core/interrupt.h"
 #include "core/preflight.h"
 #include "core/replace.h"
 #include "core/report.h"
@@ -111,7 +112,8 @@ class Run {
   template <typename Body>
   std::optional<std::string> frame(std::size_t stage, Body&& body) {
     begin(stage);
-    Status result = body();
+    Status result = interruption_status();
+    if (result) result = body();
     if (!result) {
       fail(stage, result.error());
       return result.error();
@@ -119,6 +121,13 @@ class Run {
     set_stage_progress(progress_, 1);
     set_stage_status(progress_, stage, StageStatus::done());
     return std::nullopt;
+  }
+
+  // A stage whose work makes no file operation must still see a signal
+  // that came before it started.
+  static Status interruption_status() {
+    if (auto why = pending_interruption()) return std::unexpected(std::move(*why));
+    return {};
   }
 
   void begin(std::size_t stage) {
@@ -134,6 +143,7 @@ class Run {
 
   void report(std::uint8_t overall, std::string checksum, std::string orphaned, std::string rollback,
               std::string_view reason, std::string verification, std::uint32_t restored) {
+    InterruptChecksOff reporting;
     ReportInputs in{config_, start_, overall, std::move(checksum), std::move(orphaned),
                     std::move(rollback), std::string(reason), std::move(verification),
                     restored, gaps_, manifest_};
@@ -227,6 +237,7 @@ PatchResult Run::execute() {
     // manifest: nothing of it stays in production.
     FileOpList list;
     if (frame(3, [&] { return merge_stage(*dirs_, *roots, list); })) {
+      InterruptChecksOff undoing;
       bodies_.undo_merge(list, *dirs_);
       return fail_early(3);
     }
@@ -238,7 +249,8 @@ PatchResult Run::execute() {
     bar.enter();
     begin(4);
     FileOpList list;
-    Status result = bodies_.replace(config_, progress_, bar, *dirs_, *roots, list);
+    Status result = interruption_status();
+    if (result) result = bodies_.replace(config_, progress_, bar, *dirs_, *roots, list);
     // The records reach the manifest before any rollback, so a failure in a
     // later product directory also undoes the earlier ones.
     manifest_.insert(manifest_.end(), list.begin(), list.end());
@@ -335,6 +347,8 @@ Status Run::migration_stage() {
 }
 
 PatchResult Run::fail_early(std::size_t stage) {
+  // Clearing staging is part of failing; a signal must not cut it short.
+  InterruptChecksOff failing;
   if (stage == 2 || stage == 3) clean_staging(config_.staging_dir);
   gaps_.push_back(stage_failure_gap(stage));
   // Which controls count as passed depends on how far the run came.
@@ -353,6 +367,9 @@ PatchResult Run::fail_early(std::size_t stage) {
 }
 
 PatchResult Run::fail_destructive(std::size_t stage, log::Span& bar) {
+  // The rollback, its clean-up and the report run to the end, whatever
+  // signals come meanwhile.
+  InterruptChecksOff failing;
   set_activity(progress_, 2);
   if (stage == 4) {
     bar.set_length(manifest_.size());
@@ -396,7 +413,7 @@ StageBodies default_stage_bodies() {
   b.merge = merge_config_tree;
   b.replace = replace_active_files;
   b.migrate = [](const std::string& url, const std::string& sql, bool dry_run) {
-    return run_migration(url, sql, dry_run);
+    return run_migration(url, sql, dry_run, kMigrationConnectLimit, pending_interruption);
   };
   b.rollback = run_rollback;
   b.undo_merge = undo_config_merge;
@@ -407,6 +424,9 @@ StageBodies default_stage_bodies() {
 
 PatchResult run_update(const UpdaterConfig& config, const SharedProgress& progress, bool show_progress_bars,
                        const StageBodies& bodies) {
+  // A termination signal during the run fails the stage at work instead of
+  // ending the process half-way.
+  InterruptHandlers handlers;
   return Run(config, progress, show_progress_bars, bodies).execute();
 }
 

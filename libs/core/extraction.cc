@@ -27,6 +27,7 @@
 #include "core/file_digest.h"
 #include "core/gzip_feed.h"
 #include "core/run_snapshot.h"
+#include "core/interrupt.h"
 #include "core/timestamp.h"
 #include "core/zip_names.h"
 #include "log/log.h"
@@ -211,6 +212,7 @@ class TarUnpacker {
       return std::unexpected(feed.error_or(a));
     }
     for (;;) {
+      if (auto why = pending_interruption()) return std::unexpected(std::move(*why));
       archive_entry* e = nullptr;
       int r = archive_read_next_header(a, &e);
       if (r == ARCHIVE_EOF) break;
@@ -341,6 +343,7 @@ class ZipUnpacker {
     archive_read_support_format_zip_seekable(a);
     if (archive_read_open_fd(a, fd, kChunk) != ARCHIVE_OK) return std::unexpected(zip_error(a));
     for (std::size_t index = 0;; ++index) {
+      if (auto why = pending_interruption()) return std::unexpected(std::move(*why));
       archive_entry* e = nullptr;
       int r = archive_read_next_header(a, &e);
       if (r == ARCHIVE_EOF) break;

@@ -1,10 +1,13 @@
 // Failure at every step of stages 3 and 4: whichever tree change fails, the
-// run leaves production as it found it. Also the fault-injection switch that
+// run leaves production as it found it; the same for a termination signal
+// at every change of stages 1 to 4. Also the fault-injection switch that
 // makes this possible, and the installation's run lock.
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <functional>
@@ -378,6 +381,126 @@ TEST_P(InjectionSweepTest, FailedMigrationLeavesProductionAsItWas) {
   EXPECT_EQ(cap->count("rollback failed"), 0u) << troubles(*cap);
   const std::string diff = differences(before, scan(inst.prod));
   EXPECT_TRUE(diff.empty()) << diff << troubles(*cap);
+}
+
+// ---------------------------------------------------------------------------
+// A termination signal at every change.
+
+// Where each stage's changes end, counted from the start of stage 1:
+// ends[s] is the count after stage s (1 to 4).
+using StageEnds = std::array<std::uint64_t, 5>;
+
+// The bodies of this build, counting changes into `ends`; `at_backup` runs
+// once the count has started. The rollback raises a second signal before it
+// begins, as an impatient operator would send one.
+StageBodies counting_bodies(StageEnds& ends, std::function<void()> at_backup) {
+  StageBodies b = default_stage_bodies();
+  auto backup = b.backup;
+  b.backup = [backup, at_backup, &ends](const UpdaterConfig& c, const RootDirs& roots, OperationalDirs& d) {
+    fault_injection::reset_count();
+    at_backup();
+    auto r = backup(c, roots, d);
+    ends[1] = fault_injection::changes_seen();
+    return r;
+  };
+  auto extract = b.extract;
+  b.extract = [extract, &ends](const UpdaterConfig& c, OperationalDirs& d) {
+    auto r = extract(c, d);
+    ends[2] = fault_injection::changes_seen();
+    return r;
+  };
+  auto merge = b.merge;
+  b.merge = [merge, &ends](const fs::path& a, const fs::path& s, const fs::path& p, bool dry, const RootDirs& roots,
+                           FileOpList& ops, OperationalDirs& d) {
+    auto r = merge(a, s, p, dry, roots, ops, d);
+    ends[3] = fault_injection::changes_seen();
+    return r;
+  };
+  auto replace = b.replace;
+  b.replace = [replace, &ends](const UpdaterConfig& c, const SharedProgress& pr, log::Span& bar, OperationalDirs& d,
+                               const RootDirs& roots, FileOpList& ops) {
+    auto r = replace(c, pr, bar, d, roots, ops);
+    ends[4] = fault_injection::changes_seen();
+    return r;
+  };
+  auto rollback = b.rollback;
+  b.rollback = [rollback](const FileOpList& manifest, const fs::path& backup_dir, OperationalDirs& d) {
+    ::raise(SIGTERM);
+    return rollback(manifest, backup_dir, d);
+  };
+  return b;
+}
+
+// The text of the one compliance report the run left in production.
+std::string report_in(const fs::path& prod) {
+  std::string out;
+  int found = 0;
+  for (const auto& e : fs::directory_iterator(prod)) {
+    if (!e.path().filename().string().starts_with("compliance-report-")) continue;
+    out = read_file(e.path());
+    ++found;
+  }
+  EXPECT_EQ(found, 1) << "compliance reports in " << prod;
+  return out;
+}
+
+TEST(InjectionSweepTest, EverySignalledChangeLeavesProductionAsItWas) {
+  StageEnds ends{};
+  Tree before;
+  {
+    Installation inst;
+    before = scan(inst.prod);
+    log::Capture cap;
+    ASSERT_EQ(run_update(inst.config, new_progress_state(), false, counting_bodies(ends, [] {})),
+              PatchResult::Success)
+        << troubles(*cap);
+  }
+  for (std::size_t s = 1; s <= 4; ++s) ASSERT_GT(ends[s], ends[s - 1]) << "stage " << s << " makes no change";
+
+  for (std::uint64_t n = 1; n <= ends[4]; ++n) {
+    std::size_t stage = 1;
+    while (n > ends[stage]) ++stage;
+    SCOPED_TRACE(fmt::format("SIGTERM at change {} of {}, in stage {}", n, ends[4], stage));
+    Installation inst;
+    log::Capture cap;
+    StageEnds unused{};
+    PatchResult result = run_update(inst.config, new_progress_state(), false,
+                                    counting_bodies(unused, [n] { fault_injection::raise_at_nth_change(n, SIGTERM); }));
+    fault_injection::disarm();
+
+    EXPECT_EQ(result, stage == 4 ? PatchResult::Destructive : PatchResult::PreFlight) << troubles(*cap);
+    auto failed = cap->find("step failed");
+    ASSERT_TRUE(failed.has_value()) << troubles(*cap);
+    EXPECT_EQ(failed->text("step"), std::to_string(stage));
+    EXPECT_NE(failed->text("error").find("interrupted by signal SIGTERM"), std::string::npos) << failed->text("error");
+    EXPECT_EQ(cap->count("rollback failed"), 0u) << troubles(*cap);
+    const std::string diff = differences(before, scan(inst.prod));
+    EXPECT_TRUE(diff.empty()) << "production differs:\n" << diff << "events:\n" << troubles(*cap);
+    if (stage == 2 || stage == 3) {
+      EXPECT_FALSE(fs::exists(inst.config.staging_dir)) << "staging is removed after a failed stage " << stage;
+    }
+    const std::string report = report_in(inst.prod);
+    if (stage == 4) {
+      EXPECT_NE(report.find("OVERALL STATUS: [ROLLED_BACK]"), std::string::npos) << report;
+      EXPECT_NE(report.find("Rollback Restoration: [SUCCESSFUL]"), std::string::npos) << report;
+    } else {
+      EXPECT_NE(report.find("OVERALL STATUS: [ATTENTION_REQUIRED]"), std::string::npos) << report;
+    }
+  }
+
+  // Stage 5 makes no change without a database: the signal that came after
+  // stage 4 is seen as the stage begins, and stage 4 is undone.
+  Installation inst;
+  log::Capture cap;
+  StageBodies bodies = sweep_bodies([] {}, [] { ::raise(SIGTERM); });
+  EXPECT_EQ(run_update(inst.config, new_progress_state(), false, bodies), PatchResult::Migration);
+  auto failed = cap->find("step failed");
+  ASSERT_TRUE(failed.has_value()) << troubles(*cap);
+  EXPECT_EQ(failed->text("step"), "5");
+  EXPECT_EQ(failed->text("error"), "interrupted by signal SIGTERM");
+  const std::string diff = differences(before, scan(inst.prod));
+  EXPECT_TRUE(diff.empty()) << "production differs:\n" << diff << troubles(*cap);
+  EXPECT_NE(report_in(inst.prod).find("Rollback Restoration: [SUCCESSFUL]"), std::string::npos);
 }
 
 }  // namespace

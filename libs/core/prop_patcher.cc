@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "core/interrupt.h"
 #include "core/io_error.h"
 #include "log/log.h"
 #include "log/utf8.h"
@@ -246,8 +247,11 @@ std::expected<void, std::string> rewrite_file_in_place(const Dir& dir, const fs:
   }
   if (!out) return std::unexpected(out.error());
 
+  // The temporary file goes after any failure, one an interruption caused
+  // included: it must not stay behind beside the target.
   auto abandon = [&](int err) -> std::expected<void, std::string> {
     *out = UniqueFd();
+    InterruptChecksOff undoing;
     (void)parent->remove_file(temp);
     return std::unexpected(io_error_text(err));
   };
@@ -268,6 +272,7 @@ std::expected<void, std::string> rewrite_file_in_place(const Dir& dir, const fs:
   *out = UniqueFd();
 
   if (auto r = parent->rename(temp, *parent, leaf); !r) {
+    InterruptChecksOff undoing;
     (void)parent->remove_file(temp);
     return r;
   }

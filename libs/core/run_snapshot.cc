@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/interrupt.h"
 #include "log/utf8.h"
 
 namespace qvx {
@@ -44,10 +45,12 @@ std::expected<bool, std::string> RunSnapshot::preserve(const Dir& backup, const 
   fs::path partial = rel;
   partial += ".partial";
   if (auto r = production.copy_file(rel, **snapshot, partial); !r) {
+    InterruptChecksOff undoing;  // a failure an interruption caused leaves no partial copy either
     (void)(*snapshot)->remove_file(partial);
     return std::unexpected(fmt::format("copy {}: {}", path_text(rel), r.error()));
   }
   if (auto r = (*snapshot)->rename(partial, **snapshot, rel); !r) {
+    InterruptChecksOff undoing;
     (void)(*snapshot)->remove_file(partial);
     return std::unexpected(fmt::format("copy {}: {}", path_text(rel), r.error()));
   }

@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "core/dir_handle.h"
+#include "core/interrupt.h"
 #include "core/io_error.h"
 #include "core/version_record.h"
 #include "core/versioned_names.h"
@@ -365,7 +366,10 @@ std::expected<void, std::string> update_versioned_env(std::string_view dir_name,
         fmt::format("versioned-env: target version directory already exists: {}", path_text(new_full)));
   }
 
+  // The clean-ups undo a half-made switch, so a pending interruption must
+  // not refuse them.
   auto cleanup_a = [&] {
+    InterruptChecksOff undoing;
     (void)dirs.production.remove_all(new_rel);
     restore_current_version(backup_record, record_full, dirs);
   };
@@ -382,6 +386,7 @@ std::expected<void, std::string> update_versioned_env(std::string_view dir_name,
   const std::string tmp_name = fmt::format("current.version.{}", ::getpid());
   auto env = dirs.production.open_dir(env_rel);
   auto cleanup_b = [&] {
+    InterruptChecksOff undoing;
     if (env) {
       (void)env->remove_file(tmp_name);
     } else {

@@ -145,11 +145,17 @@ std::string scrubbed(std::string text, std::string_view url) {
 
 std::string connect_failed(std::string_view why) { return fmt::format("database connection failed: {}", why); }
 
+std::optional<std::string> stop_reason(const MigrationStopCheck& stop) {
+  if (!stop) return std::nullopt;
+  return stop();
+}
+
 // libpq's connect_timeout restarts for every address it tries and only works
 // with its blocking connect, so the overall limit is kept here around the
 // asynchronous connect: a server that accepts the TCP connection and never
 // answers the startup packet fails at the deadline.
-std::expected<Conn, std::string> open_connection(const std::string& db_url, std::chrono::milliseconds limit) {
+std::expected<Conn, std::string> open_connection(const std::string& db_url, std::chrono::milliseconds limit,
+                                                 const MigrationStopCheck& stop) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + limit;
 
@@ -183,8 +189,12 @@ std::expected<Conn, std::string> open_connection(const std::string& db_url, std:
       const int fd = PQsocket(c);
       if (fd < 0) return std::unexpected(connect_failed(conn_error(c)));
       pollfd p{fd, static_cast<short>(state == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+      // With a stop check the wait is cut into short slices, each followed
+      // by a look at it.
+      const long long slice = stop ? kMigrationStopPoll.count() : INT_MAX;
       int rc = 0;
       do {
+        if (auto why = stop_reason(stop)) return std::unexpected(std::move(*why));
         auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0) {
           // Worded as libpq words its own connect_timeout. libpq has
@@ -201,7 +211,7 @@ std::expected<Conn, std::string> open_connection(const std::string& db_url, std:
           }
           return std::unexpected(connect_failed(so_far + "timeout expired"));
         }
-        rc = ::poll(&p, 1, static_cast<int>(std::min<long long>(left, INT_MAX)));
+        rc = ::poll(&p, 1, static_cast<int>(std::min<long long>(left, slice)));
       } while (rc == 0 || (rc < 0 && errno == EINTR));
       if (rc < 0) {
         return std::unexpected(connect_failed(fmt::format("poll() failed: {}", std::strerror(errno))));
@@ -223,21 +233,63 @@ Status command(PGconn* c, const char* text) {
   return std::unexpected(result_error(c, r.get()));
 }
 
+std::unexpected<std::string> sql_failed(std::string_view why) {
+  return std::unexpected(fmt::format("migration SQL failed: {}", why));
+}
+
+// Asks the server to stop the statement it runs for `c`. The caller closes
+// the connection afterwards, and the server rolls the transaction back.
+void cancel_running_statement(PGconn* c) {
+  PGcancel* cancel = PQgetCancel(c);
+  if (cancel == nullptr) return;
+  char why[256] = "";
+  if (PQcancel(cancel, why, sizeof why) == 0) {
+    log::warn(kTarget, "cannot cancel the running migration statement", {{"error", trimmed(why)}});
+  }
+  PQfreeCancel(cancel);
+}
+
+// Waits for more of the server's answer and takes it in: at most one
+// kMigrationStopPoll when there is a stop check, which is asked first. A
+// stop cancels the running statement.
+Status take_input(PGconn* c, const MigrationStopCheck& stop) {
+  if (auto why = stop_reason(stop)) {
+    cancel_running_statement(c);
+    return std::unexpected(std::move(*why));
+  }
+  pollfd p{PQsocket(c), POLLIN, 0};
+  if (p.fd < 0) return sql_failed(conn_error(c));
+  const int rc = ::poll(&p, 1, stop ? static_cast<int>(kMigrationStopPoll.count()) : -1);
+  if (rc < 0 && errno != EINTR) return sql_failed(fmt::format("poll() failed: {}", std::strerror(errno)));
+  if (rc > 0 && PQconsumeInput(c) == 0) return sql_failed(conn_error(c));
+  return {};
+}
+
 // Sends the text as one simple query, so it may hold any number of
 // statements, and reads every result to the end: the first error is the
-// answer, the rest are discarded.
-Status execute_text(PGconn* c, const std::string& sql) {
-  if (PQsendQuery(c, sql.c_str()) == 0) {
-    return std::unexpected(fmt::format("migration SQL failed: {}", conn_error(c)));
-  }
+// answer, the rest are discarded. libpq is only asked for a result once it
+// has one whole, so that the wait stays here, where `stop` is asked.
+Status execute_text(PGconn* c, const std::string& sql, const MigrationStopCheck& stop) {
+  if (PQsendQuery(c, sql.c_str()) == 0) return sql_failed(conn_error(c));
   std::optional<std::string> failure;
-  while (Result r{PQgetResult(c)}) {
+  for (;;) {
+    while (PQisBusy(c)) {
+      if (auto taken = take_input(c, stop); !taken) return taken;
+    }
+    Result r{PQgetResult(c)};
+    if (!r) break;
     switch (PQresultStatus(r.get())) {
       case PGRES_COPY_OUT: {
         // COPY ... TO STDOUT: its rows are results like any other, dropped.
         char* row = nullptr;
         int n = 0;
-        while ((n = PQgetCopyData(c, &row, 0)) > 0) PQfreemem(row);
+        while ((n = PQgetCopyData(c, &row, /*async=*/1)) >= 0) {
+          if (n > 0) {
+            PQfreemem(row);
+          } else if (auto taken = take_input(c, stop); !taken) {
+            return taken;
+          }
+        }
         if (n == -2) {
           return std::unexpected(fmt::format("migration SQL failed: {}", failure.value_or(conn_error(c))));
         }
@@ -275,18 +327,27 @@ std::expected<void, std::string> run_migration(const std::string& db_url, const 
 
 std::expected<void, std::string> run_migration(const std::string& db_url, const std::string& sql, bool dry_run,
                                                std::chrono::milliseconds connect_limit) {
+  return run_migration(db_url, sql, dry_run, connect_limit, MigrationStopCheck());
+}
+
+std::expected<void, std::string> run_migration(const std::string& db_url, const std::string& sql, bool dry_run,
+                                               std::chrono::milliseconds connect_limit,
+                                               const MigrationStopCheck& stop) {
   // The connection is closed on every return; after a failed statement the
   // server rolls the open transaction back when it goes.
-  auto conn = open_connection(db_url, connect_limit);
+  auto conn = open_connection(db_url, connect_limit, stop);
   if (!conn) return std::unexpected(conn.error());
   PGconn* c = conn->get();
 
   if (auto begun = command(c, "BEGIN"); !begun) return begun;
-  if (auto ran = execute_text(c, sql); !ran) return ran;
+  if (auto ran = execute_text(c, sql, stop); !ran) return ran;
   if (dry_run) {
     log::info(kTarget, "[dry-run] rolling back migration transaction");
     return command(c, "ROLLBACK");
   }
+  // The last moment a stop can keep the transaction from being committed:
+  // once COMMIT is sent, the server may commit whatever happens here.
+  if (auto why = stop_reason(stop)) return std::unexpected(std::move(*why));
   log::info(kTarget, "committing migration transaction");
   return command(c, "COMMIT");
 }

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <expected>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace qvx {
@@ -21,5 +23,20 @@ std::expected<void, std::string> run_migration(const std::string& db_url, const 
 // overall limit on obtaining the connection.
 std::expected<void, std::string> run_migration(const std::string& db_url, const std::string& sql, bool dry_run,
                                                std::chrono::milliseconds connect_limit);
+
+// Asked while the runner waits for the server: a reason to give up (the
+// failure text), or nullopt to go on waiting.
+using MigrationStopCheck = std::function<std::optional<std::string>()>;
+
+// How often the runner asks its stop check while it waits.
+inline constexpr std::chrono::milliseconds kMigrationStopPoll{100};
+
+// The same, asking `stop` (when set) at least every kMigrationStopPoll while
+// connecting and while the SQL runs, and once more before COMMIT. When it
+// gives a reason, a running statement is cancelled, nothing is committed
+// and the reason is the error, as it is.
+std::expected<void, std::string> run_migration(const std::string& db_url, const std::string& sql, bool dry_run,
+                                               std::chrono::milliseconds connect_limit,
+                                               const MigrationStopCheck& stop);
 
 }  // namespace qvx

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -418,6 +419,56 @@ TEST_F(MigrationTest, SilentServerFailsWithinTheConnectLimit) {
                                    server.port()));
   EXPECT_GE(elapsed, std::chrono::milliseconds(1900));
   EXPECT_LT(elapsed, std::chrono::seconds(5));
+}
+
+// The stop check is the updater's interrupted run. Asked while the runner
+// waits, for a long statement or for a server that never answers, it ends
+// the wait within about one poll interval, with its own text; the running
+// statement is cancelled and nothing is committed.
+TEST_F(MigrationTest, StopWhileWaitingCancelsTheStatementAndCommitsNothing) {
+  SilentServer silent;
+  const std::string app = fmt::format("qvx_mig_stop_{}", ::getpid());
+  const std::string t = table("stopped");
+  const std::string sql = fmt::format("CREATE TABLE {} (x int); SELECT pg_sleep(30)", t);
+  struct Case {
+    const char* name;
+    std::string url;
+  };
+  const Case cases[] = {
+      {"statement running", fmt::format("{}?application_name={}", url_, app)},
+      {"server silent", fmt::format("postgres://u:s1lentPass@127.0.0.1:{}/db", silent.port())},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log::Capture cap;
+    std::atomic<bool> interrupted{false};
+    const MigrationStopCheck stop = [&]() -> std::optional<std::string> {
+      if (!interrupted.load()) return std::nullopt;
+      return "interrupted by signal SIGTERM";
+    };
+    const auto started = std::chrono::steady_clock::now();
+    std::jthread signal([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      interrupted = true;
+    });
+    auto r = run_migration(c.url, sql, false, kMigrationConnectLimit, stop);
+    const auto elapsed = std::chrono::steady_clock::now() - started;
+    ASSERT_FALSE(r.has_value());
+    EXPECT_EQ(r.error(), "interrupted by signal SIGTERM");
+    EXPECT_GE(elapsed, std::chrono::milliseconds(300));
+    EXPECT_LT(elapsed, std::chrono::seconds(2));
+    EXPECT_FALSE(exists(t));
+    EXPECT_EQ(cap->count(kCommitted), 0u);
+  }
+
+  // Cancelled, not left to sleep on: the server's session ends at once
+  // rather than after the 30 seconds of pg_sleep.
+  const std::string count = fmt::format("SELECT count(*) FROM pg_stat_activity WHERE application_name = '{}'", app);
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (query(count) != "0" && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_EQ(query(count), "0");
 }
 
 }  // namespace
