@@ -1,11 +1,13 @@
 #include "app/updater/cli.h"
 
+#include "core/qvxserver_conf.h"
+#include "log/log.h"
 #include "log/utf8.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
+#include <cstring>
 #include <sstream>
 #include <string_view>
 #include <utility>
@@ -17,6 +19,7 @@ constexpr const char* kName = "qvx-updater";
 constexpr const char* kVersion = "0.3.4";
 constexpr const char* kAbout = "QVX Updater";
 constexpr const char* kPasswordEnv = "DB_PASSWORD";
+constexpr std::string_view kCliTarget = "cli";
 
 constexpr const char* kVerbosityGroup = "Verbosity";
 constexpr const char* kUpdaterGroup = "UpdaterArgs";
@@ -71,20 +74,12 @@ const CLI::Validator& text_check() {
   return check;
 }
 
-std::optional<std::uint16_t> to_port(std::string_view text) {
-  std::uint16_t port = 0;
-  if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    return std::nullopt;
-  }
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), port);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return port;
-}
-
+// The port reads as the configuration files' ports read (parse_port), so
+// that one text means the same wherever the operator writes it.
 const CLI::Validator& port_check() {
   static const CLI::Validator check(
       [](std::string& value) {
-        return to_port(value) ? std::string()
+        return parse_port(value) ? std::string()
                               : fmt::format("'{}' is not a port number from 0 to 65535", lossy_utf8(value));
       },
       "");
@@ -124,44 +119,72 @@ CLI::Option* add_counter(CLI::App& app, const char* names, const std::string& he
   return add_switch(app, names, help, kVerbosityGroup)->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
 }
 
-// CLI11 reads "--opt=" as "--opt" and then takes the next argument as the
-// value; "=" with nothing after it must mean an empty value instead.
-std::vector<std::string> split_empty_assignments(const CLI::App& app, const std::vector<std::string>& args) {
+// Which option's value an argument is, as CLI11 reads the arguments: the
+// whole argument, or from `from` on ("--name=value", "-cvalue"). An empty
+// `option` is no option's value.
+struct ValueOf {
+  std::string option;
+  std::size_t from = 0;
+};
+
+// CLI11 takes the argument after an option that needs a value as that value,
+// whatever it looks like, and reads everything after "--" as positional.
+std::vector<ValueOf> values_of(const CLI::App& app, const std::vector<std::string>& args) {
   auto takes_value = [&app](const std::string& name) {
     const CLI::Option* opt = app.get_option_no_throw(name);
     return opt != nullptr && opt->get_type_size() != 0;
   };
-  std::vector<std::string> out;
-  out.reserve(args.size() + 1);
-  bool value_next = false;
-  for (auto it = args.begin(); it != args.end(); ++it) {
-    const std::string& arg = *it;
-    if (arg == "--" && !value_next) {
-      out.insert(out.end(), it, args.end());
+  std::vector<ValueOf> out(args.size());
+  std::string pending;  // the option that takes the next argument
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (!pending.empty()) {
+      out[i].option = std::exchange(pending, std::string());
+      continue;
+    }
+    if (arg == "--") break;
+    if (arg.size() < 2 || arg[0] != '-') continue;
+    if (arg[1] == '-') {
+      const std::size_t eq = arg.find('=');
+      std::string name = arg.substr(0, eq);
+      if (!takes_value(name)) continue;
+      if (eq == std::string::npos) {
+        pending = std::move(name);
+      } else {
+        out[i] = ValueOf{std::move(name), eq + 1};
+      }
+      continue;
+    }
+    // A joined short cluster: the first valued letter takes the rest, or
+    // the next argument when it is the last letter.
+    for (std::size_t k = 1; k < arg.size(); ++k) {
+      std::string name{'-', arg[k]};
+      if (!takes_value(name)) continue;
+      if (k == arg.size() - 1) {
+        pending = std::move(name);
+      } else {
+        out[i] = ValueOf{std::move(name), k + 1};
+      }
       break;
     }
-    if (value_next || arg.size() < 2 || arg[0] != '-') {
-      value_next = false;
-    } else if (arg[1] == '-') {
-      const std::size_t eq = arg.find('=');
-      const std::string name = arg.substr(0, eq);
-      if (eq == arg.size() - 1 && takes_value(name)) {
-        out.push_back(name);
-        out.emplace_back();
-        continue;
-      }
-      value_next = eq == std::string::npos && takes_value(name);
-    } else {
-      // A joined short cluster: the first valued letter takes the rest, or
-      // the next argument when it is the last letter.
-      for (std::size_t k = 1; k < arg.size(); ++k) {
-        if (takes_value(std::string{'-', arg[k]})) {
-          value_next = k == arg.size() - 1;
-          break;
-        }
-      }
+  }
+  return out;
+}
+
+// CLI11 reads "--opt=" as "--opt" and then takes the next argument as the
+// value; "=" with nothing after it must mean an empty value instead.
+std::vector<std::string> split_empty_assignments(const CLI::App& app, const std::vector<std::string>& args) {
+  const std::vector<ValueOf> values = values_of(app, args);
+  std::vector<std::string> out;
+  out.reserve(args.size() + 1);
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const ValueOf& v = values[i];
+    if (args[i].starts_with("--") && v.from != 0 && v.from == args[i].size()) {
+      out.push_back(v.option);
+      out.emplace_back();
+      continue;
     }
-    out.push_back(arg);
+    out.push_back(args[i]);
   }
   return out;
 }
@@ -191,7 +214,7 @@ std::optional<std::filesystem::path> path(const CLI::App& app, const char* name)
 std::expected<std::optional<std::uint16_t>, CLI::Error> port(const CLI::App& app, const char* name) {
   std::optional<std::string> value = single(app, name);
   if (!value) return std::nullopt;
-  std::optional<std::uint16_t> number = to_port(*value);
+  std::optional<std::uint16_t> number = parse_port(*value);
   if (!number) {
     return std::unexpected(
         CLI::ValidationError(name, fmt::format("'{}' is not a port number from 0 to 65535", lossy_utf8(*value))));
@@ -294,5 +317,22 @@ std::expected<Cli, CliExit> parse_cli(const std::vector<std::string>& args) {
   if (!cli) return std::unexpected(render(*build_cli(), cli.error()));
   return std::move(*cli);
 }
+
+std::size_t hide_password_arguments(int argc, char** argv) {
+  if (argc < 2) return 0;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const std::vector<ValueOf> values = values_of(*build_cli(), args);
+  std::size_t hidden = 0;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (values[i].option != "--db-password") continue;
+    // Same length, so the block of strings the kernel shows stays intact.
+    char* value = argv[i + 1] + values[i].from;
+    std::memset(value, 'x', std::strlen(value));
+    ++hidden;
+  }
+  return hidden;
+}
+
+void log_command_line_password_visible() { log::warn(kCliTarget, kCommandLinePasswordVisible); }
 
 }  // namespace qvx::updater

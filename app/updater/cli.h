@@ -3,12 +3,14 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <expected>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qvx::updater {
@@ -61,5 +63,19 @@ std::unique_ptr<CLI::App> build_cli();
 // Cli. Reads DB_PASSWORD from the environment. Help, version and every usage
 // error come back as CliExit, already rendered.
 std::expected<Cli, CliExit> parse_cli(const std::vector<std::string>& args);
+
+// Overwrites with 'x', in place, every character of each value that
+// --db-password takes in `argv` (argc entries, argv[0] the program), read as
+// parse_cli reads the arguments, so that the password no longer shows in
+// /proc/<pid>/cmdline or ps. Option names and every string's length stay.
+// Returns how many such values there were.
+std::size_t hide_password_arguments(int argc, char** argv);
+
+// The warning for a password given with --db-password.
+inline constexpr std::string_view kCommandLinePasswordVisible =
+    "password given on the command line is visible to other local users; use DB_PASSWORD or --db-password-stdin";
+
+// Logs kCommandLinePasswordVisible as a WARN with target "cli", no fields.
+void log_command_line_password_visible();
 
 }  // namespace qvx::updater

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/qvxserver_conf.h"
 #include "core/test_support.h"
 
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -149,6 +151,26 @@ TEST_F(CliTest, PortBoundsAndForms) {
   EXPECT_EQ(ok({"--db-port=00080"}).database.db_port, 80);
 }
 
+// One text is one answer, on the command line and in the configuration
+// files alike (parse_port reads theirs).
+TEST_F(CliTest, PortReadsAsTheConfigurationFilesReadIt) {
+  for (const char* text : {"5432", "+5432", "0", "+0", "65535", "007", "+", "++5", "-1", "-0", "65536", "+65536",
+                           "", " 5432", "5432 ", "54a", "0x10", "5_432", "\xd9\xa5"}) {
+    SCOPED_TRACE(describe({text}));
+    const std::optional<std::uint16_t> expected = parse_port(text);
+    const auto cli = parse_cli({"--db-port", text});
+    if (expected) {
+      ASSERT_TRUE(cli.has_value()) << cli.error().err;
+      EXPECT_EQ(cli->database.db_port, expected);
+    } else {
+      ASSERT_FALSE(cli.has_value());
+      EXPECT_EQ(cli.error().status, 2);
+      EXPECT_NE(cli.error().err.find(fmt::format("'{}' is not a port number from 0 to 65535", text)), std::string::npos)
+          << cli.error().err;
+    }
+  }
+}
+
 TEST_F(CliTest, PathsKeepTheirBytesAndTextsMustBeUtf8) {
   const std::string latin1 = "/srv/caf\xe9";
   EXPECT_EQ(ok({"--production-dir", latin1}).updater.production_dir->native(), latin1);
@@ -181,7 +203,6 @@ TEST_F(CliTest, UsageErrorsGoToStandardErrorWithStatus2) {
       {{"--db-port=-1"}, "--db-port"},
       {{"--db-port", "abc"}, "--db-port"},
       {{"--db-port", ""}, "--db-port"},
-      {{"--db-port", "+80"}, "--db-port"},
       {{"--checksum", "a", "--checksum", "b"}, "--checksum"},
       {{"--dry-run", "--dry-run"}, "--dry-run"},
       {{"-dd"}, "--dry-run"},
@@ -199,6 +220,42 @@ TEST_F(CliTest, UsageErrorsGoToStandardErrorWithStatus2) {
     EXPECT_NE(e.err.find(c.mentions), std::string::npos) << e.err;
     EXPECT_NE(e.err.find("Usage: qvx-updater [OPTIONS]"), std::string::npos) << e.err;
     EXPECT_NE(e.err.find("--help"), std::string::npos) << e.err;
+  }
+}
+
+// The value --db-password takes is overwritten where the process keeps its
+// arguments, as the parser reads them; nothing else changes.
+TEST_F(CliTest, HidePasswordArgumentsOverwritesOnlyTheValue) {
+  struct Case {
+    Args args;
+    Args after;
+    std::size_t hidden;
+  };
+  const std::vector<Case> cases = {
+      {{"--db-password", "s3cret", "--no-tui"}, {"--db-password", "xxxxxx", "--no-tui"}, 1},
+      {{"--db-password=s3cret"}, {"--db-password=xxxxxx"}, 1},
+      {{"--db-password="}, {"--db-password="}, 1},
+      {{"--db-password=a=b", "--db-password", "c d"}, {"--db-password=xxx", "--db-password", "xxx"}, 2},
+      // The option's name as another option's value is no password option.
+      {{"--db-user", "--db-password", "--no-tui"}, {"--db-user", "--db-password", "--no-tui"}, 0},
+      {{"-c", "--db-password", "--db-password", "-v"}, {"-c", "--db-password", "--db-password", "xx"}, 1},
+      {{"--db-password", "--db-password"}, {"--db-password", "xxxxxxxxxxxxx"}, 1},
+      {{"--db-passwordx", "s3cret", "--", "--db-password", "s3cret"},
+       {"--db-passwordx", "s3cret", "--", "--db-password", "s3cret"}, 0},
+      {{"--db-password-stdin", "s3cret"}, {"--db-password-stdin", "s3cret"}, 0},
+      {{}, {}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(describe(c.args));
+    Args storage = c.args;
+    storage.insert(storage.begin(), "qvx-updater");
+    std::vector<char*> argv;
+    for (auto& a : storage) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    EXPECT_EQ(hide_password_arguments(static_cast<int>(storage.size()), argv.data()), c.hidden);
+    Args after(argv.begin() + 1, argv.end() - 1);
+    EXPECT_EQ(after, c.after);
+    EXPECT_EQ(std::string(argv[0]), "qvx-updater");
   }
 }
 

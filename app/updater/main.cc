@@ -40,6 +40,8 @@ int run(int argc, char** argv) {
     write_stderr(cli.error().err);
     return cli.error().status;
   }
+  // Any local user may read a process's arguments for as long as it runs.
+  const bool password_in_arguments = hide_password_arguments(argc, argv) > 0;
 
   std::optional<std::string> prompted;
   if (cli->database.db_password_stdin && !cli->database.db_password) {
@@ -67,6 +69,7 @@ int run(int argc, char** argv) {
     return 1;
   }
   if (!resolved->server_conf_read) log_server_conf_not_found();
+  if (password_in_arguments) log_command_line_password_visible();
 
   if (cli->no_tui) {
     PatchResult result = run_headless(std::move(resolved->config));

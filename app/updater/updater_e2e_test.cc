@@ -1,14 +1,23 @@
 // The updater binary, run as the operator or the launcher runs it.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <time.h>
 
+#include <cstdlib>
 #include <regex>
 #include <set>
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "app/updater/test_process.h"
+#include "core/test_privileges.h"
 #include "core/test_support.h"
 
 namespace qvx {
@@ -18,6 +27,7 @@ namespace fs = std::filesystem;
 using testing_support::ProcessResult;
 using testing_support::read_file;
 using testing_support::run_process;
+using testing_support::RunAs;
 using testing_support::TempDir;
 using testing_support::tree_listing;
 using testing_support::write_file;
@@ -51,11 +61,32 @@ class UpdaterE2E : public ::testing::Test {
   const fs::path& dir() const { return tmp_.path(); }
 
   ProcessResult run(std::vector<std::string> args, std::vector<std::string> env = {}) {
-    env.push_back("PATH=/usr/bin:/bin");
-    return run_process(QVX_UPDATER_BIN, args, env, dir());
+    return run_in(dir(), std::move(args), std::move(env));
   }
 
-  std::string log_file() const { return read_file(dir() / "patch/logs" / ("qvx-updater." + utc_date() + ".log")); }
+  ProcessResult run_in(const fs::path& cwd, std::vector<std::string> args, std::vector<std::string> env = {},
+                       RunAs as = RunAs::caller) {
+    env.push_back("PATH=/usr/bin:/bin");
+    return run_process(QVX_UPDATER_BIN, args, env, cwd, as);
+  }
+
+  std::string log_file() const { return log_file_of(dir()); }
+
+  static std::string log_file_of(const fs::path& production) {
+    return read_file(production / "patch/logs" / ("qvx-updater." + utc_date() + ".log"));
+  }
+
+  // An installation at `production` whose product folder QVXServer holds one
+  // library, the package "release.tar.gz" (GNU tar) with a new copy of it,
+  // and "migrate.sql" holding `sql` beside them.
+  static void make_installation(const fs::path& production, std::string_view sql) {
+    write_file(production / "QVXServer/lib/core.jar", "old jar");
+    const fs::path source = production / "package-source";
+    write_file(source / "QVXServer/lib/core.jar", "new jar");
+    testing_support::make_tar_gz(production / "release.tar.gz", source, {"QVXServer"});
+    fs::remove_all(source);
+    write_file(production / "migrate.sql", sql);
+  }
 
   TempDir tmp_{"updater_e2e"};
 };
@@ -196,12 +227,31 @@ TEST_F(UpdaterE2E, LogFilterVariableNamesTargets) {
   EXPECT_EQ(file.find("configuration file not found"), std::string::npos) << "other targets stay off";
 }
 
+// The binary runs as an ordinary user (nobody when the tests run as root)
+// that owns the installation, so that only the log directory is in its way.
 TEST_F(UpdaterE2E, UnwritableLogDirectoryStopsBeforeAnyWork) {
   write_file(dir() / "blocker", "x");
-  ProcessResult r = run({"--no-tui", "--package-path", "patch.tar.gz", "--log-path", "blocker/logs"});
-  EXPECT_NE(r.status, 0);
-  EXPECT_NE(r.err.find("Failed to create log directory"), std::string::npos) << r.err;
-  EXPECT_FALSE(fs::exists(dir() / "patch")) << "no working directory was created";
+  fs::create_directory(dir() / "read-only-logs");
+  testing_support::give_to_case_account(dir());
+  testing_support::give_to_case_account(dir() / "read-only-logs");
+  fs::permissions(dir() / "read-only-logs", static_cast<fs::perms>(0555));
+  struct Case {
+    const char* log_path;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"blocker/logs", "Failed to create log directory: "},
+      {"read-only-logs", "Failed to initialize log directory: failed to create initial log file "
+                         "read-only-logs/qvx-updater." + utc_date() + ".log: Permission denied"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.log_path);
+    ProcessResult r = run_in(dir(), {"--no-tui", "--package-path", "patch.tar.gz", "--log-path", c.log_path}, {},
+                             RunAs::case_account);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(dir() / "patch")) << "no working directory was created";
+  }
 }
 
 // A link planted at today's log name, to a file elsewhere or to none: the run
@@ -239,11 +289,170 @@ TEST_F(UpdaterE2E, LinkAtTodaysLogNameStopsTheRunAndIsNeverWrittenThrough) {
   }
 }
 
-TEST_F(UpdaterE2E, PasswordNeverReachesOutputOrLog) {
-  const std::string secret = "s3cr3t-Pa55";
-  ProcessResult r = run({"--no-tui", "-vv", "--package-path", "patch.tar.gz"}, {"DB_PASSWORD=" + secret});
-  EXPECT_EQ(r.err.find(secret), std::string::npos) << r.err;
-  EXPECT_EQ(log_file().find(secret), std::string::npos);
+// The parts of the test server's URL, which scripts/pg-test-server writes as
+// postgres://user:password@host:port/name.
+struct ServerParts {
+  std::string user, password, host, port, name;
+};
+
+std::optional<ServerParts> test_server() {
+  const char* url = std::getenv("QVX_TEST_PG_URL");
+  if (url == nullptr) return std::nullopt;
+  const std::regex form("postgres(?:ql)?://([^:@/]+):([^@/]+)@([^:/]+):([0-9]+)/([^?/]+)");
+  std::cmatch m;
+  if (!std::regex_match(url, m, form)) return std::nullopt;
+  return ServerParts{m[1], m[2], m[3], m[4], m[5]};
+}
+
+// Every form that carries a password through to the migration, against a
+// port where nothing listens and against the test server (where the SQL
+// fails): the run reaches stage 5, logs its settings at debug level, and the
+// password shows on neither stream, in the log file nor in the report.
+TEST_F(UpdaterE2E, PasswordNeverReachesOutputLogOrReport) {
+  const std::optional<ServerParts> server = test_server();
+  ASSERT_TRUE(server) << "QVX_TEST_PG_URL must name the test server as postgres://user:password@host:port/name "
+                         "(scripts/test starts it)";
+  struct Target {
+    const char* what;
+    ServerParts parts;
+    const char* failure;  // how stage 5 fails
+  };
+  const Target targets[] = {
+      {"nothing listening", {"qvx", "Zq81-pw.e2e", "127.0.0.1", "1", "vexmont"}, "database connection failed: "},
+      {"test server", *server, "migration SQL failed: "},
+  };
+  struct Form {
+    const char* what;
+    std::string (*url)(const ServerParts&);  // nullptr: the password comes from DB_PASSWORD
+  };
+  const Form forms[] = {
+      {"user information",
+       [](const ServerParts& p) {
+         return fmt::format("postgres://{}:{}@{}:{}/{}", p.user, p.password, p.host, p.port, p.name);
+       }},
+      {"query parameter",
+       [](const ServerParts& p) {
+         return fmt::format("postgres://{}:{}/{}?user={}&password={}&application_name=qvx-e2e", p.host, p.port, p.name,
+                            p.user, p.password);
+       }},
+      {"keyword/value string",
+       [](const ServerParts& p) {
+         return fmt::format("host={} port={} dbname={} user={} password='{}' application_name=qvx-e2e", p.host,
+                            p.port, p.name, p.user, p.password);
+       }},
+      {"DB_PASSWORD", nullptr},
+  };
+  int n = 0;
+  for (const Target& target : targets) {
+    for (const Form& form : forms) {
+      SCOPED_TRACE(fmt::format("{}, {}", target.what, form.what));
+      const ServerParts& p = target.parts;
+      const fs::path production = dir() / fmt::format("installation-{}", ++n);
+      make_installation(production, "select * from no_such_table;");
+      std::vector<std::string> args = {"--no-tui", "-v", "--package-path", "release.tar.gz",
+                                       "--migration-file", "migrate.sql"};
+      std::vector<std::string> env;
+      if (form.url != nullptr) {
+        write_file(production / "updater.toml", fmt::format("[database]\nurl = \"{}\"\n", form.url(p)));
+        args.insert(args.end(), {"--config", "updater.toml"});
+      } else {
+        args.insert(args.end(), {"--db-host", p.host, "--db-port", p.port, "--db-name", p.name, "--db-user", p.user});
+        env.push_back("DB_PASSWORD=" + p.password);
+      }
+
+      ProcessResult r = run_in(production, args, env);
+      EXPECT_EQ(r.status, 3) << "a failed migration: " << r.err;
+      const std::string log = log_file_of(production);
+      const std::regex settings_line(
+          "\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d DEBUG database migration settings db_url=.*\\*{4}.*");
+      bool settings_logged = false;
+      for (const auto& line : lines_of(log)) settings_logged = settings_logged || std::regex_match(line, settings_line);
+      EXPECT_TRUE(settings_logged) << log;
+      EXPECT_NE(log.find(target.failure), std::string::npos) << log;
+
+      EXPECT_EQ(r.out.find(p.password), std::string::npos) << r.out;
+      EXPECT_EQ(r.err.find(p.password), std::string::npos) << r.err;
+      EXPECT_EQ(log.find(p.password), std::string::npos) << log;
+      int reports = 0;
+      for (const auto& e : fs::directory_iterator(production)) {
+        if (!e.path().filename().string().starts_with("compliance-report-")) continue;
+        ++reports;
+        const std::string report = read_file(e.path());
+        EXPECT_EQ(report.find(p.password), std::string::npos) << report;
+      }
+      EXPECT_EQ(reports, 1);
+    }
+  }
+}
+
+// A password given with --db-password is gone from the process's arguments
+// while it runs, and the run warns about it. A listener that accepts the
+// connection and never answers holds the run in stage 5 while the test reads
+// /proc/<pid>/cmdline.
+TEST_F(UpdaterE2E, CommandLinePasswordLeavesTheProcessList) {
+  make_installation(dir(), "select 1;");
+  struct Case {
+    std::vector<std::string> given, shown, env;
+    bool warns;
+  };
+  const Case cases[] = {
+      {{"--db-password", "secret123"}, {"--db-password", "xxxxxxxxx"}, {}, true},
+      {{"--db-password=secret123"}, {"--db-password=xxxxxxxxx"}, {}, true},
+      {{}, {}, {"DB_PASSWORD=secret123"}, false},
+  };
+  const std::string warning =
+      " WARN password given on the command line is visible to other local users; use DB_PASSWORD or "
+      "--db-password-stdin";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.given.empty() ? c.env[0] : c.given[0]);
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len), 0);
+
+    const std::vector<std::string> head = {"--no-tui", "--package-path", "release.tar.gz", "--migration-file",
+                                           "migrate.sql", "--db-host", "127.0.0.1", "--db-port",
+                                           std::to_string(ntohs(addr.sin_port))};
+    std::vector<std::string> args = head;
+    args.insert(args.end(), c.given.begin(), c.given.end());
+    std::vector<std::string> shown = {QVX_UPDATER_BIN};
+    shown.insert(shown.end(), head.begin(), head.end());
+    shown.insert(shown.end(), c.shown.begin(), c.shown.end());
+    std::vector<std::string> env = c.env;
+    env.push_back("PATH=/usr/bin:/bin");
+
+    testing_support::StartedProcess child = testing_support::start_process(QVX_UPDATER_BIN, args, env, dir());
+    ASSERT_GT(child.pid, 0);
+    pollfd waiting{listener, POLLIN, 0};
+    const bool connected = ::poll(&waiting, 1, 30000) == 1;
+    std::string cmdline;
+    if (connected) {
+      const int conn = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+      cmdline = read_file(fmt::format("/proc/{}/cmdline", child.pid));
+      if (conn >= 0) ::close(conn);
+    }
+    ::close(listener);
+    ProcessResult r = testing_support::finish_process(child);
+    ASSERT_TRUE(connected) << "the run never reached stage 5: " << r.err;
+
+    std::vector<std::string> arguments;
+    for (std::size_t at = 0; at < cmdline.size();) {
+      const std::size_t end = cmdline.find('\0', at);
+      arguments.push_back(cmdline.substr(at, end - at));
+      at = end == std::string::npos ? cmdline.size() : end + 1;
+    }
+    EXPECT_EQ(arguments, shown);
+    EXPECT_EQ(r.status, 3) << "a failed migration: " << r.err;
+    EXPECT_NE(r.err.find("database connection failed: "), std::string::npos) << r.err;
+    EXPECT_EQ(strip_escapes(r.err).find(warning) != std::string::npos, c.warns) << r.err;
+    EXPECT_EQ(r.err.find("secret123"), std::string::npos) << r.err;
+    EXPECT_EQ(log_file().find("secret123"), std::string::npos);
+  }
 }
 
 TEST_F(UpdaterE2E, LauncherStyleRunUsesTheInstallationDefaults) {

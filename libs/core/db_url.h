@@ -6,8 +6,19 @@
 
 namespace qvx {
 
-// The URL with its credentials hidden: "postgres://****:****@host:5432/db".
-// Without "://" the result is "<unparseable url>"; without '@' the URL itself.
+// The connection string with every password libpq would take from it hidden
+// as "****", for logs and reports:
+//  - a URL ("scheme://..."): everything between "://" and the last '@' as
+//    "****:****" (or "****" when it holds no ':'), e.g.
+//    "postgres://****:****@host:5432/db", and the value of each "password"
+//    query parameter (the key percent-decoded), e.g. "?sslmode=require&password=****";
+//  - a keyword/value string (no postgres URL, holds '='): the value of each
+//    "password" keyword, quoted or not, e.g. "host=h password=**** dbname=d",
+//    and the bare words after it that libpq would refuse as keywords without
+//    '=' (the rest of an unquoted password with spaces).
+// Keywords match as libpq matches them: case-sensitively. Without "://" and
+// without '=' the result is "<unparseable url>"; with nothing to hide, the
+// text itself.
 std::string mask_db_url(std::string_view url);
 
 }  // namespace qvx

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "core/io_error.h"
+#include "core/test_privileges.h"
 #include "core/test_support.h"
 
 namespace qvx {
@@ -533,11 +534,16 @@ TEST_F(DirTest, OpenFileCreatesWithUmaskAndOpensDirectories) {
 }
 
 TEST_F(DirTest, UnreadableDirectoryReportsPermissionDenied) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every directory";
+  // The case account owns the directory: its mode alone refuses the access.
+  // dir_ is reached through its descriptor, whoever may search the path to it.
   fs::create_directory(inside() / "locked");
+  testing_support::open_to_case_account(inside());
+  testing_support::give_to_case_account(inside() / "locked");
   ::chmod((inside() / "locked").c_str(), 0);
-  EXPECT_EQ(dir_.list("locked").error(), io_error_text(EACCES));
-  EXPECT_EQ(dir_.write_file_atomic("locked/x", "x").error(), io_error_text(EACCES));
+  testing_support::run_as_case_account([&] {
+    EXPECT_EQ(dir_.list("locked").error(), io_error_text(EACCES));
+    EXPECT_EQ(dir_.write_file_atomic("locked/x", "x").error(), io_error_text(EACCES));
+  });
   ::chmod((inside() / "locked").c_str(), 0700);
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "core/io_error.h"
+#include "core/test_privileges.h"
 #include "core/test_support.h"
 #include "log/capture.h"
 #include "log/utf8.h"
@@ -124,10 +126,15 @@ TEST_F(PathSafetyTest, ResolveRelativeNeedsAnExistingLeadingPart) {
 }
 
 TEST_F(PathSafetyTest, ResolveFallsBackPastDeniedSearch) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root is never denied a search";
   make_dir("locked/inner");
+  testing_support::open_to_case_account(root_);
   lock(root_ / "locked");
-  EXPECT_EQ(resolve_path(root_ / "locked/inner/x"), root_ / "locked/inner/x");
+  testing_support::run_as_case_account([&] {
+    // The tree is searched up to the locked directory and no further.
+    ASSERT_EQ(::access(root_.c_str(), X_OK), 0) << std::strerror(errno);
+    ASSERT_NE(::access((root_ / "locked/inner").c_str(), F_OK), 0);
+    EXPECT_EQ(resolve_path(root_ / "locked/inner/x"), root_ / "locked/inner/x");
+  });
 }
 
 // --- check_not_system_dir ---------------------------------------------------
@@ -327,11 +334,14 @@ TEST_F(PathSafetyTest, RegularFile) {
 }
 
 TEST_F(PathSafetyTest, RegularFileInDeniedDirectory) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root is never denied a search";
   const fs::path file = make_file("locked/file");
+  testing_support::open_to_case_account(root_);
   lock(root_ / "locked");
-  EXPECT_EQ(check_regular_file(file),
-            std::unexpected(fmt::format("{}: {}", file.native(), io_error_text(EACCES))));
+  testing_support::run_as_case_account([&] {
+    ASSERT_EQ(::access(root_.c_str(), X_OK), 0) << std::strerror(errno);
+    EXPECT_EQ(check_regular_file(file),
+              std::unexpected(fmt::format("{}: {}", file.native(), io_error_text(EACCES))));
+  });
 }
 
 // --- check_migration_file ----------------------------------------------------

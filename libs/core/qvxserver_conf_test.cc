@@ -3,12 +3,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <ostream>
 #include <string>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "core/test_privileges.h"
 #include "core/test_support.h"
 #include "log/capture.h"
 
@@ -137,12 +140,20 @@ TEST_F(ServerConfTest, UnreadableFileGivesDefaultsWithoutLogging) {
 }
 
 TEST_F(ServerConfTest, FileWithoutReadPermission) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
   write_conf("POSTGRESQL_USERNAME=svc\n");
+  for (const fs::path& dir : {production_, production_ / "QVXServer", conf_path().parent_path()}) {
+    testing_support::open_to_case_account(dir);
+  }
+  testing_support::give_to_case_account(conf_path());
   ASSERT_EQ(::chmod(conf_path().c_str(), 0), 0);
-  const ServerConf conf = load_server_conf(production_);
-  EXPECT_FALSE(conf.read);
-  EXPECT_EQ(conf.settings, default_db_settings());
+  testing_support::run_as_case_account([&] {
+    // The file itself is reached: only its missing read permission stops the read.
+    struct stat st {};
+    ASSERT_EQ(::stat(conf_path().c_str(), &st), 0) << std::strerror(errno);
+    const ServerConf conf = load_server_conf(production_);
+    EXPECT_FALSE(conf.read);
+    EXPECT_EQ(conf.settings, default_db_settings());
+  });
 }
 
 TEST(ServerConfWarning, IsWarnWithoutFields) {

@@ -18,6 +18,7 @@
 
 #include <fmt/format.h>
 
+#include "core/test_privileges.h"
 #include "log/async_writer.h"
 #include "log/rolling_file.h"
 
@@ -306,26 +307,29 @@ TEST(RollingFile, UnwritableDirectoryFailsAtOpen) {
   TempDir dir;
   TestClock clock(utc(2024y / March / 5, 9h));
   touch(dir.path() / "plain");
+  // Its owner may list and search it, not add a file to it.
+  fs::create_directory(dir.path() / "locked");
+  testing_support::give_to_case_account(dir.path() / "locked");
+  fs::permissions(dir.path() / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+  testing_support::open_to_case_account(dir.path());
   struct Case {
     fs::path directory;
     const char* reason;
   };
-  std::vector<Case> cases = {
+  const Case cases[] = {
       {dir.path() / "plain" / "logs", "Not a directory"},
       {dir.path() / "missing" / "logs", "No such file or directory"},
+      {dir.path() / "locked", "Permission denied"},
   };
-  // Permission bits do not stop root; the cases above fail for everyone.
-  if (::geteuid() != 0) {
-    fs::create_directory(dir.path() / "locked");
-    fs::permissions(dir.path() / "locked", fs::perms::owner_read | fs::perms::owner_exec);
-    cases.push_back({dir.path() / "locked", "Permission denied"});
-  }
-  for (const auto& c : cases) {
-    auto file = RollingFile::open(options_for(c.directory, clock));
-    ASSERT_FALSE(file.has_value()) << c.directory;
-    const std::string path = (c.directory / "qvx-updater.2024-03-05.log").string();
-    EXPECT_EQ(file.error(), fmt::format("failed to create initial log file {}: {}", path, c.reason));
-  }
+  // Permission bits do not stop root: the cases run as an ordinary user.
+  testing_support::run_as_case_account([&] {
+    for (const auto& c : cases) {
+      auto file = RollingFile::open(options_for(c.directory, clock));
+      ASSERT_FALSE(file.has_value()) << c.directory;
+      const std::string path = (c.directory / "qvx-updater.2024-03-05.log").string();
+      EXPECT_EQ(file.error(), fmt::format("failed to create initial log file {}: {}", path, c.reason));
+    }
+  });
 }
 
 // A target that holds every write until opened, standing in for a file that
