@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <ctime>
 #include <map>
 #include <regex>
@@ -422,10 +423,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A subfolder that already holds links (two runs in the same second share
-// it; anyone with access to staging could plant them) is still a boundary.
-TEST_F(ExtractionTest, LinksAlreadyInTheSubfolderLeadNowhere) {
-  const fs::path src = tmp_.path() / "src";
+// A folder already standing at the subfolder's name (a run in the same
+// second, or one planted with links by anyone with access to staging) is
+// never unpacked into: the run makes a folder of its own beside it, and
+// nothing reaches the links' targets.
+TEST_F(ExtractionTest, AFolderAlreadyAtTheSubfoldersNameIsNotUsed) {
   const fs::path tar_package = pkg("links.tar.gz");
   python(R"PY(
 import io, sys, tarfile
@@ -449,20 +451,20 @@ with tarfile.open(sys.argv[1], 'w:gz') as t:
     fs::create_symlink("../../outside", planted / "rel");
     fs::create_symlink(outside_, planted / "abs");
     auto r = extract(tar_package);
-    const bool same_second = r ? r->filename() == stamp : r.error().find(stamp) != std::string::npos;
-    if (!same_second) {
+    ASSERT_TRUE(r) << r.error();
+    if (r->filename().string().substr(0, std::strlen(stamp)) != stamp) {
       fs::remove_all(config_.staging_dir);
       continue;
     }
-    ASSERT_FALSE(r);
-    EXPECT_EQ(r.error(), fmt::format("failed to unpack `rel/x` into `{}`", (planted / "rel/x").string()));
-    // The planted leaf link was replaced by a file of its own.
-    EXPECT_FALSE(fs::is_symlink(planted / "leaf"));
-    EXPECT_EQ(read_file(planted / "leaf"), "pwn");
+    EXPECT_EQ(r->filename(), std::string(stamp) + "_2");
+    for (const char* name : {"leaf", "rel/x", "abs/y"}) EXPECT_EQ(read_file(*r / name), "pwn") << name;
+    EXPECT_TRUE(fs::is_symlink(planted / "leaf"));
     EXPECT_EQ(read_file(outside_ / "target.txt"), "target");
+    EXPECT_FALSE(fs::exists(outside_ / "x"));
+    EXPECT_FALSE(fs::exists(outside_ / "y"));
     return;
   }
-  GTEST_SKIP() << "the clock kept turning the second";
+  FAIL() << "the clock kept turning the second";
 }
 
 TEST(IsUnsafeEntryPath, Table) {
