@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include "core/dir_handle.h"
+#include "core/durability.h"
 #include "core/interrupt.h"
 #include "core/io_error.h"
 #include "core/path_safety.h"
@@ -85,9 +86,12 @@ std::expected<fs::path, std::string> production_rel(const fs::path& path, const 
 // Copies `src_rel` below `src` to a temporary file beside `dst_rel` below
 // `dst`, lets `adjust` fix up its descriptor, and renames it over
 // `dst_rel`: the target is either the old file or the whole new one.
+// With `deferred`, the temporary file is left unsynced and unrenamed for
+// the caller's barrier, as rewrite_file_in_place does.
 std::expected<void, std::string> copy_into_place(
     const Dir& src, const fs::path& src_rel, const Dir& dst, const fs::path& dst_rel, DirSync dir_sync,
-    const std::function<std::expected<void, std::string>(int fd)>& adjust = {}) {
+    const std::function<std::expected<void, std::string>(int fd)>& adjust = {},
+    PendingRenames* deferred = nullptr) {
   auto parent = dst.open_dir(dst_rel.parent_path());
   if (!parent) return std::unexpected(parent.error());
   const fs::path leaf = dst_rel.filename();
@@ -104,6 +108,10 @@ std::expected<void, std::string> copy_into_place(
     if (!fd) return fail(fd.error());
     if (adjust) {
       if (auto r = adjust(fd->get()); !r) return fail(r.error());
+    }
+    if (deferred != nullptr) {
+      deferred->push_back(PendingRename{dst_rel.parent_path(), temp, leaf.native()});
+      return {};
     }
     // The content must be on disk before the name points at it.
     int rc;
@@ -157,6 +165,10 @@ std::expected<bool, std::string> restore_target(const fs::path& target, Operatio
 std::expected<void, std::string> remove_created(const fs::path& target, const OperationalDirs& dirs) {
   auto rel = production_rel(target, dirs);
   if (!rel) return std::unexpected(rel.error());
+  auto present = dirs.production.exists(*rel);
+  if (!present) return std::unexpected(present.error());
+  // Recorded before its rename: a failed rename left nothing to remove.
+  if (!*present) return {};
   return dirs.production.remove_file(*rel);
 }
 
@@ -165,7 +177,7 @@ std::expected<void, std::string> remove_created(const fs::path& target, const Op
 // to the caller as `dir_sync` says.
 std::expected<void, std::string> merge_into(const fs::path& target_rel, const fs::path& source,
                                             bool dry_run, OperationalDirs& dirs, DirSync dir_sync,
-                                            FileOp* record = nullptr) {
+                                            FileOp* record = nullptr, PendingRenames* deferred = nullptr) {
   auto source_rel = staging_rel(source, dirs);
   if (!source_rel) return std::unexpected(source_rel.error());
 
@@ -182,7 +194,7 @@ std::expected<void, std::string> merge_into(const fs::path& target_rel, const fs
   const PropertyFileNames names{(dirs.production_dir.empty() ? dirs.production_root : dirs.production_dir) / target_rel,
                                 source};
   return patch_properties(dirs.production, target_rel, dirs.staging, *source_rel, dry_run, keep_old, dir_sync,
-                          &names);
+                          &names, deferred);
 }
 
 struct Walk {
@@ -192,9 +204,9 @@ struct Walk {
   const RootDirs& root_dirs;
   FileOpList& ops;
   OperationalDirs& dirs;
-  // The production folders (relative to the root) whose entries the walk
-  // may have changed without syncing them.
-  std::set<fs::path> unsynced = {};
+  // The rewritten and new files, written beside their targets and renamed
+  // over them only once one barrier has put all of them on disk.
+  PendingRenames pending = {};
   // The resolved form of each production folder the walk has looked at:
   // the walk makes no links, so a folder's form stays what it was.
   std::map<fs::path, fs::path> resolved_dirs = {};
@@ -277,9 +289,8 @@ std::expected<void, std::string> Walk::merge_file(const fs::path& dir, const std
       const fs::path written = production_root / *target_rel;
       push_file_op(ops, written, written, FileOpKind::Replaced);
       record = &ops.back();
-      unsynced.insert(target_rel->parent_path());
     }
-    return merge_into(*target_rel, staged, dry_run, dirs, DirSync::ByCaller, record);
+    return merge_into(*target_rel, staged, dry_run, dirs, DirSync::ByCaller, record, dry_run ? nullptr : &pending);
   }
   if (!dirs.production.stat(*dir_rel, /*follow=*/true)) {
     log::info(kTarget, "skipping new config file: production dir absent", {{"path", log::path(target)}});
@@ -296,10 +307,15 @@ std::expected<void, std::string> Walk::merge_file(const fs::path& dir, const std
   }
   // Through a temporary file, so that a failed copy leaves no partial file
   // that no record would account for.
-  unsynced.insert(target_rel->parent_path());
-  if (auto r = copy_into_place(dirs.staging, *source_rel, dirs.production, *target_rel, DirSync::ByCaller); !r) return r;
+  if (auto r = copy_into_place(dirs.staging, *source_rel, dirs.production, *target_rel, DirSync::ByCaller, {},
+                               &pending);
+      !r) {
+    return r;
+  }
   record_placement(dirs, *source_rel, *target_rel);
   log::info(kTarget, "copied new config file to production", {{"path", log::path(target)}});
+  // Recorded before its rename: an undo after a failed rename finds the
+  // file absent and has nothing to remove.
   push_file_op(ops, target, std::nullopt, FileOpKind::New);
   return {};
 }
@@ -313,17 +329,23 @@ std::expected<void, std::string> merge_config_tree(const fs::path& src_root, con
   Walk walk{src_root, production_dir, dry_run, production_root_dirs, ops, dirs};
   auto walked = walk.walk_dir(dir, production_dir);
   if (dry_run) return walked;
-  // The renames of the walk left their folders unsynced; each folder is
-  // synced once now (each file's content was synced before its rename).
-  // After a failure too, for what was done before it.
-  std::expected<void, std::string> synced;
-  for (const fs::path& rel : walk.unsynced) {
-    auto dir_handle = dirs.production.open_dir(rel);
-    auto r = dir_handle ? dir_handle->sync() : std::expected<void, std::string>(std::unexpected(dir_handle.error()));
-    if (!r && synced) synced = std::move(r);
+  if (!walked) {
+    abandon_pending_renames(dirs.production, walk.pending);
+    return walked;
   }
-  if (!walked) return walked;
-  return synced;
+  for (const PendingRename& p : walk.pending) dirs.writes.wrote(Tree::Production, p.dir_rel / p.temp);
+  // One barrier for everything the run has written so far: the backup's
+  // copies, the staged files, the merged files beside their targets. Only
+  // then does any name in production point at new content.
+  if (auto r = durability_barrier(barrier_dirs(dirs), dirs.writes); !r) {
+    abandon_pending_renames(dirs.production, walk.pending);
+    return r;
+  }
+  for (const PendingRename& p : walk.pending) dirs.writes.changed_dir(Tree::Production, p.dir_rel);
+  auto committed = commit_pending_renames(dirs.production, walk.pending);
+  // What could not be renamed any more leaves no temporary file behind.
+  abandon_pending_renames(dirs.production, walk.pending);
+  return committed;
 }
 
 std::expected<void, std::string> merge_config_file(const fs::path& target, const fs::path& source,

@@ -389,8 +389,10 @@ TEST_F(MergeTree, UndoAfterAFailureHalfwayLeavesProductionAsItWas) {
   auto r = merge();
   ASSERT_FALSE(r);
   EXPECT_TRUE(r.error().ends_with(": stream did not contain valid UTF-8")) << r.error();
-  ASSERT_TRUE(fs::exists(prod(fresh)));
-  ASSERT_NE(tree(prod("")), before);
+  // Nothing is renamed into place before every file of the merge is
+  // written: a failure on the way leaves production as it was already.
+  EXPECT_EQ(tree(prod("")), before);
+  EXPECT_FALSE(fs::exists(prod(fresh)));
   EXPECT_TRUE(has_op(prod(fresh), FileOpKind::New));
   EXPECT_TRUE(has_op(prod(broken), FileOpKind::Replaced));
 

@@ -156,6 +156,16 @@ int change_symlinkat(const char* target, int dirfd, const char* leaf) {
   return ::symlinkat(target, dirfd, leaf);
 }
 
+int change_linkat(int from_dir, const char* from, int to_dir, const char* to) {
+  if (inject()) return -1;
+  return ::linkat(from_dir, from, to_dir, to, 0);
+}
+
+int change_syncfs(int fd) {
+  if (inject()) return -1;
+  return ::syncfs(fd);
+}
+
 int change_unlinkat(int dirfd, const char* leaf, int flags) {
   if (inject()) return -1;
   return ::unlinkat(dirfd, leaf, flags);
@@ -235,19 +245,31 @@ Sys<Leaf> split_leaf(const std::filesystem::path& rel) {
   return out;
 }
 
+// The directory an operation acts in: one opened for it, or the handle's
+// own when the path is a single name.
+struct ParentFd {
+  UniqueFd owned;
+  int borrowed = -1;
+  int get() const { return owned.valid() ? owned.get() : borrowed; }
+};
+
 struct Parent {
-  UniqueFd fd;
+  ParentFd fd;
   std::string name;
 };
 
 // Opens the directory holding the last component of `rel`. O_PATH suffices
-// for the *at calls; `readable` asks for an fd that can also be synced.
+// for the *at calls; `readable` asks for an fd that can also be synced. A
+// single name needs no lookup at all: it lies in the handle's directory,
+// whose descriptor is readable already. Callers that keep a handle per
+// folder pay for no path walk.
 Sys<Parent> open_parent(int dirfd, const std::filesystem::path& rel, bool readable = false) {
   auto leaf = split_leaf(rel);
   if (!leaf) return std::unexpected(leaf.error());
+  if (leaf->parent.empty()) return Parent{ParentFd{UniqueFd(), dirfd}, std::move(leaf->name)};
   auto fd = open_beneath(dirfd, leaf->parent, (readable ? O_RDONLY : O_PATH) | O_DIRECTORY);
   if (!fd) return std::unexpected(fd.error());
-  return Parent{std::move(*fd), std::move(leaf->name)};
+  return Parent{ParentFd{std::move(*fd), -1}, std::move(leaf->name)};
 }
 
 Sys<struct stat> fstat_fd(int fd) {
@@ -600,6 +622,34 @@ std::expected<void, std::string> Dir::copy_link(const std::filesystem::path& src
   return {};
 }
 
+std::expected<void, std::string> Dir::link_file(const std::filesystem::path& src_rel, const Dir& dst,
+                                                const std::filesystem::path& dst_rel) const {
+  auto from = open_parent(fd_.get(), src_rel);
+  if (!from) return std::unexpected(text(from.error(), src_rel));
+  auto to = open_parent(dst.fd(), dst_rel);
+  if (!to) return std::unexpected(text(to.error(), dst_rel));
+  const int fpd = from->fd.get();
+  const int tpd = to->fd.get();
+  if (change_linkat(fpd, from->name.c_str(), tpd, to->name.c_str()) == 0) return {};
+  if (errno != EEXIST) return std::unexpected(err_text(errno));
+  struct stat a, b;
+  if (::fstatat(fpd, from->name.c_str(), &a, AT_SYMLINK_NOFOLLOW) == 0 &&
+      ::fstatat(tpd, to->name.c_str(), &b, AT_SYMLINK_NOFOLLOW) == 0 && a.st_dev == b.st_dev &&
+      a.st_ino == b.st_ino) {
+    return {};  // that very file already
+  }
+  // Another file there: the new name is made beside it and renamed over it.
+  const std::string temp = temp_file_name(to->name);
+  if (change_linkat(fpd, from->name.c_str(), tpd, temp.c_str()) < 0) return std::unexpected(err_text(errno));
+  if (change_renameat(tpd, temp.c_str(), tpd, to->name.c_str()) < 0) {
+    int err = errno;
+    InterruptChecksOff undoing;
+    (void)change_unlinkat(tpd, temp.c_str(), 0);
+    return std::unexpected(err_text(err));
+  }
+  return {};
+}
+
 std::expected<void, std::string> Dir::rename(const std::filesystem::path& src_rel, const Dir& dst,
                                              const std::filesystem::path& dst_rel) const {
   auto from = open_parent(fd_.get(), src_rel);
@@ -706,6 +756,11 @@ std::expected<std::string, std::string> Dir::read_file(const std::filesystem::pa
     out.append(buf, static_cast<std::size_t>(n));
   }
   return out;
+}
+
+std::expected<void, std::string> Dir::sync_filesystem() const {
+  if (change_syncfs(fd_.get()) < 0) return std::unexpected(err_text(errno));
+  return {};
 }
 
 std::expected<void, std::string> Dir::sync() const {

@@ -125,6 +125,13 @@ class Dir {
   std::expected<void, std::string> copy_link(const std::filesystem::path& src_rel, const Dir& dst,
                                              const std::filesystem::path& dst_rel) const;
 
+  // Makes `dst_rel` below `dst` a second name (hard link) of the file
+  // `src_rel`, a final link not followed; an entry of another file at the
+  // target is replaced. Fails with the system's text, e.g. across file
+  // systems or where the kernel's link protections refuse.
+  std::expected<void, std::string> link_file(const std::filesystem::path& src_rel, const Dir& dst,
+                                             const std::filesystem::path& dst_rel) const;
+
   // Renames `src_rel` to `dst_rel` below `dst`, replacing a file there.
   std::expected<void, std::string> rename(const std::filesystem::path& src_rel, const Dir& dst,
                                           const std::filesystem::path& dst_rel) const;
@@ -149,6 +156,10 @@ class Dir {
 
   // Flushes the directory itself (its entries) to storage.
   std::expected<void, std::string> sync() const;
+
+  // Flushes everything written to the file system that holds this
+  // directory (syncfs): one barrier for all files and entries at once.
+  std::expected<void, std::string> sync_filesystem() const;
 
  private:
   explicit Dir(UniqueFd fd) : fd_(std::move(fd)) {}

@@ -199,7 +199,8 @@ std::expected<std::optional<std::string>, std::string> patch_properties_text(
 std::expected<void, std::string> patch_properties(const Dir& target_dir, const fs::path& target_rel,
                                                   const Dir& source_dir, const fs::path& source_rel,
                                                   bool dry_run, const BeforeRewrite& before_rewrite,
-                                                  DirSync dir_sync, const PropertyFileNames* names) {
+                                                  DirSync dir_sync, const PropertyFileNames* names,
+                                                  PendingRenames* deferred) {
   // A message about one file names it.
   auto about = [](const fs::path& name, const std::string& error) {
     return std::unexpected(fmt::format("{}: {}", path_text(name), error));
@@ -223,11 +224,12 @@ std::expected<void, std::string> patch_properties(const Dir& target_dir, const f
   if (before_rewrite) {
     if (auto r = before_rewrite(); !r) return r;
   }
-  return rewrite_file_in_place(target_dir, target_rel, **patched, dir_sync);
+  return rewrite_file_in_place(target_dir, target_rel, **patched, dir_sync, deferred);
 }
 
 std::expected<void, std::string> rewrite_file_in_place(const Dir& dir, const fs::path& rel,
-                                                       std::string_view content, DirSync dir_sync) {
+                                                       std::string_view content, DirSync dir_sync,
+                                                       PendingRenames* deferred) {
   auto old = dir.stat(rel, /*follow=*/true);
   if (!old) return std::unexpected(old.error());
   if (!S_ISREG(old->st_mode)) return std::unexpected(io_error_text(S_ISDIR(old->st_mode) ? EISDIR : EINVAL));
@@ -265,6 +267,12 @@ std::expected<void, std::string> rewrite_file_in_place(const Dir& dir, const fs:
     return abandon(errno);
   }
   if (::fchmod(fd, old->st_mode & 07777) < 0) return abandon(errno);
+  if (deferred != nullptr) {
+    // The caller's barrier syncs it with everything else before the rename.
+    *out = UniqueFd();
+    deferred->push_back(PendingRename{rel.parent_path(), temp, leaf.native()});
+    return {};
+  }
   int rc;
   do rc = ::fsync(fd);
   while (rc < 0 && errno == EINTR);
@@ -280,6 +288,37 @@ std::expected<void, std::string> rewrite_file_in_place(const Dir& dir, const fs:
   // doubt if this fails, and the caller should know it.
   if (dir_sync == DirSync::ByCaller) return {};
   return parent->sync();
+}
+
+std::expected<void, std::string> commit_pending_renames(const Dir& root, PendingRenames& pending) {
+  // One handle per folder: the renames then act on single names.
+  std::unordered_map<std::string, Dir> folders;
+  std::size_t done = 0;
+  std::expected<void, std::string> result;
+  for (; done < pending.size(); ++done) {
+    const PendingRename& p = pending[done];
+    auto it = folders.find(p.dir_rel.native());
+    if (it == folders.end()) {
+      auto dir = root.open_dir(p.dir_rel);
+      if (!dir) {
+        result = std::unexpected(dir.error());
+        break;
+      }
+      it = folders.emplace(p.dir_rel.native(), std::move(*dir)).first;
+    }
+    if (auto r = it->second.rename(p.temp, it->second, p.leaf); !r) {
+      result = std::unexpected(r.error());
+      break;
+    }
+  }
+  pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(done));
+  return result;
+}
+
+void abandon_pending_renames(const Dir& root, PendingRenames& pending) {
+  InterruptChecksOff undoing;
+  for (const PendingRename& p : pending) (void)root.remove_file(p.dir_rel / p.temp);
+  pending.clear();
 }
 
 }  // namespace qvx

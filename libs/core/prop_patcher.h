@@ -50,6 +50,24 @@ using BeforeRewrite = std::function<std::expected<void, std::string>()>;
 // leaves that to one file-system sync by the caller once it is done.
 enum class DirSync : bool { AfterRename, ByCaller };
 
+// A rewritten file whose temporary file is written but not yet renamed over
+// its target: `dir_rel`/`temp` becomes `dir_rel`/`leaf` below the handle
+// the rewrite was given.
+struct PendingRename {
+  std::filesystem::path dir_rel;
+  std::string temp;
+  std::string leaf;
+};
+using PendingRenames = std::vector<PendingRename>;
+
+// Renames every pending file over its target below `root`, in order; the
+// first failure ends it with the I/O error's text (the ones done stay done,
+// the rest stay pending in `pending`, which keeps only those).
+std::expected<void, std::string> commit_pending_renames(const Dir& root, PendingRenames& pending);
+
+// Removes the temporary files of `pending` below `root`, ignoring failures.
+void abandon_pending_renames(const Dir& root, PendingRenames& pending);
+
 // How the two files are named in messages; by their relative paths when
 // not given.
 struct PropertyFileNames {
@@ -71,16 +89,21 @@ std::expected<void, std::string> patch_properties(const Dir& target_dir,
                                                   bool dry_run,
                                                   const BeforeRewrite& before_rewrite = {},
                                                   DirSync dir_sync = DirSync::AfterRename,
-                                                  const PropertyFileNames* names = nullptr);
+                                                  const PropertyFileNames* names = nullptr,
+                                                  PendingRenames* deferred = nullptr);
 
 // Replaces the regular file `rel` below `dir` with `content`: a temporary
 // file beside it is written, given the old file's owner and permission
 // bits, synced and renamed over it (and the directory synced, unless
 // `dir_sync` leaves that to the caller). On failure the old file is
 // untouched.
+// With `deferred`, the temporary file is written but neither synced nor
+// renamed: it joins `deferred`, for the caller to rename after one barrier
+// for all its files.
 std::expected<void, std::string> rewrite_file_in_place(const Dir& dir,
                                                        const std::filesystem::path& rel,
                                                        std::string_view content,
-                                                       DirSync dir_sync = DirSync::AfterRename);
+                                                       DirSync dir_sync = DirSync::AfterRename,
+                                                       PendingRenames* deferred = nullptr);
 
 }  // namespace qvx

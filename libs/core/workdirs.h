@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/dir_handle.h"
+#include "core/durability.h"
 #include "core/file_digest.h"
 #include "core/run_snapshot.h"
 #include "core/updater_config.h"
@@ -34,6 +35,8 @@ struct OperationalDirs {
   StagedDigests staged_digests;
   // The files the run put into production just as stage 2 wrote them.
   std::vector<PlacedFile> placed;
+  // What the run has written since its last durability barrier.
+  WriteLog writes;
 };
 
 // The path of `full` relative to the production directory, when it lies
@@ -46,6 +49,9 @@ std::optional<std::filesystem::path> production_relative(const OperationalDirs& 
 // nullopt when it lies outside either way. Fails with resolve_path's text.
 std::expected<std::optional<std::filesystem::path>, std::string> staging_relative(const OperationalDirs& dirs,
                                                                                   const std::filesystem::path& path);
+
+// The run's three handles, for a durability barrier.
+inline BarrierDirs barrier_dirs(const OperationalDirs& dirs) { return {dirs.staging, dirs.backup, dirs.production}; }
 
 // Records that the run put the staged file `staging_rel` (relative to the
 // staging root, its first component the run's subfolder) into production at

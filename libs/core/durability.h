@@ -1,0 +1,66 @@
+// Durability by barriers: a stage writes everything it will rename into
+// place, one barrier puts all of it on stable storage, then the renames
+// follow, and a last barrier makes them durable before the report.
+#pragma once
+
+#include <expected>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/dir_handle.h"
+
+namespace qvx {
+
+// Which of the run's directory handles a path is relative to.
+enum class Tree : unsigned char { Staging, Backup, Production };
+
+// What the run has written or renamed since the last barrier, by handle and
+// relative path. A barrier only needs it when the file system cannot be
+// synced as a whole.
+class WriteLog {
+ public:
+  // A file whose content was written (or copied) at `rel`.
+  void wrote(Tree tree, std::filesystem::path rel) { files_.push_back({tree, std::move(rel)}); }
+  // A folder whose entries changed (a file made, renamed in or out).
+  void changed_dir(Tree tree, std::filesystem::path rel) { dirs_.push_back({tree, std::move(rel)}); }
+
+  struct Entry {
+    Tree tree;
+    std::filesystem::path rel;
+  };
+  const std::vector<Entry>& files() const { return files_; }
+  const std::vector<Entry>& dirs() const { return dirs_; }
+  void clear() {
+    files_.clear();
+    dirs_.clear();
+  }
+
+ private:
+  std::vector<Entry> files_;
+  std::vector<Entry> dirs_;
+};
+
+// The three handles a barrier covers.
+struct BarrierDirs {
+  const Dir& staging;
+  const Dir& backup;
+  const Dir& production;
+};
+
+// Puts everything written so far on stable storage: one syncfs on each file
+// system the handles lie on (each checked). Where that fails, falls back to
+// the log: sync_file_range(SYNC_FILE_RANGE_WRITE) on every file, then fsync
+// on each file and each changed folder, on `threads` threads. The log is
+// emptied on success. Fails with the first error of the fallback.
+std::expected<void, std::string> durability_barrier(const BarrierDirs& dirs, WriteLog& log, unsigned threads = 4);
+
+// The number of barriers this process has passed (for tests and the
+// benchmark), and of the fsync calls a fallback made.
+struct BarrierCounts {
+  std::uint64_t syncfs_calls = 0;
+  std::uint64_t fallback_fsyncs = 0;
+};
+BarrierCounts barrier_counts();
+
+}  // namespace qvx
