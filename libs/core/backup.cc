@@ -23,6 +23,7 @@
 #include "core/extraction.h"
 #include "core/gzip_feed.h"
 #include "core/io_error.h"
+#include "core/replace.h"
 #include "core/timestamp.h"
 #include "core/version_record.h"
 #include "core/versioned_names.h"
@@ -306,6 +307,7 @@ Status BackupRun::save_record_once(const std::string& root) {
   auto snap = snapshot();
   if (!snap) return std::unexpected(snap.error());
   if (auto r = backup_current_version(dirs_.production, **snap, root); !r) return r;
+  dirs_.writes.wrote(Tree::Backup, fs::path(dirs_.snapshot->name()) / root / "env" / "current.version");
   ++backed_up_;
   return {};
 }
@@ -351,7 +353,22 @@ Status BackupRun::back_up(std::string_view path) {
   if (!snap) return std::unexpected(snap.error());
   if (auto r = (*snap)->create_dirs(dst.parent_path()); !r) return r;
   log::debug(kTarget, "backing up file", {{"src", log::path(*counterpart)}, {"dst", log::path(dst)}});
-  if (auto r = copy_between_dirs(dirs_.production, *counterpart, **snap, dst); !r) return r;
+  const fs::path in_backup = fs::path(dirs_.snapshot->name()) / dst;
+  dirs_.writes.changed_dir(Tree::Backup, in_backup.parent_path());
+  // A file that the replacement will rename a new file over is kept as a
+  // second name of itself: nothing writes to it in place, so once the new
+  // file has its name the snapshot's name still holds the old content, and
+  // no data is copied. Elsewhere (a configuration file the merge may leave
+  // as it is, another file system, the kernel's link protections) it is a
+  // copy.
+  auto st = dirs_.production.stat(*counterpart, /*follow=*/false);
+  if (st && S_ISREG(st->st_mode) && !excluded_from_replacement(file_name) &&
+      dirs_.production.link_file(*counterpart, **snap, dst)) {
+    dirs_.linked_backups.push_back(dst);
+  } else {
+    if (auto r = copy_between_dirs(dirs_.production, *counterpart, **snap, dst); !r) return r;
+    dirs_.writes.wrote(Tree::Backup, in_backup);
+  }
   ++backed_up_;
   return {};
 }

@@ -354,7 +354,9 @@ TEST_F(BackupStageTest, ASecondRunInTheSameSecondKeepsTheFirstRunsCopies) {
     prod("QVXServer/lib/a.jar", "first");
     ASSERT_TRUE(run(package));
     const std::string first = dirs_.snapshot->name();
-    prod("QVXServer/lib/a.jar", "second");
+    // As a run's replacement changes it: a new file renamed over the name.
+    prod("QVXServer/lib/a.jar.new", "second");
+    fs::rename(prod_ / "QVXServer/lib/a.jar.new", prod_ / "QVXServer/lib/a.jar");
     ASSERT_TRUE(run(package));
     const std::string second = dirs_.snapshot->name();
     if (second.substr(0, first.size()) != first) continue;

@@ -187,6 +187,7 @@ std::expected<void, std::string> merge_into(const fs::path& target_rel, const fs
     if (!dirs.snapshot) dirs.snapshot.emplace(local_time_folder_name());  // as the backup stage names it
     auto kept = dirs.snapshot->preserve(dirs.backup, dirs.production, target_rel);
     if (!kept) return std::unexpected(kept.error());
+    if (*kept) dirs.writes.wrote(Tree::Backup, fs::path(dirs.snapshot->name()) / target_rel);
     // From here on the copy is what the rollback must put back.
     if (record != nullptr) record->snapshot_copy = true;
     return {};

@@ -14,6 +14,7 @@
 #include <thread>
 #include <utility>
 
+#include "core/interrupt.h"
 #include "core/io_error.h"
 #include "log/log.h"
 
@@ -121,6 +122,8 @@ std::expected<void, std::string> durability_barrier(const BarrierDirs& dirs, Wri
     if (std::ranges::find(done, st.st_dev) != done.end()) continue;
     g_syncfs.fetch_add(1, std::memory_order_relaxed);
     if (auto r = d->sync_filesystem(); !r) {
+      // An interrupted run stops here like at any other change.
+      if (auto stop = pending_interruption()) return std::unexpected(*stop);
       log::warn("engine", "file system sync failed, syncing the written files one by one", {{"error", r.error()}});
       all_synced = false;
       continue;

@@ -260,7 +260,10 @@ PatchResult Run::execute() {
     }
     set_stage_status(progress_, 4, StageStatus::done());
   }
-  if (!config_.dry_run) verify_placed_files();
+  if (!config_.dry_run) {
+    detach_linked_backups(*dirs_);
+    verify_placed_files();
+  }
 
   if (frame(5, [&] { return migration_stage(); })) {
     log::Span bar;
@@ -350,6 +353,9 @@ PatchResult Run::fail_early(std::size_t stage) {
   // Clearing staging is part of failing; a signal must not cut it short.
   InterruptChecksOff failing;
   if (stage == 2 || stage == 3) clean_staging(config_.staging_dir);
+  // Nothing was renamed over production's files: the snapshot gets copies
+  // of its own for the entries it shares with them.
+  if (dirs_) detach_linked_backups(*dirs_);
   gaps_.push_back(stage_failure_gap(stage));
   // Which controls count as passed depends on how far the run came.
   static constexpr std::array<std::pair<const char*, const char*>, 4> kStatus = {{
@@ -380,6 +386,7 @@ PatchResult Run::fail_destructive(std::size_t stage, log::Span& bar) {
   std::string rollback_status = "FAILED", verification = "FAILED";
   std::uint32_t restored = 0;
   auto records = bodies_.rollback(manifest_, config_.backup_dir, *dirs_);
+  detach_linked_backups(*dirs_);
   if (!records) {
     bar.finish_with_message("Rollback: FAILED");
     log::error(kTarget, "rollback failed", {{"error", records.error()}});

@@ -193,8 +193,10 @@ TarKind tar_kind(archive_entry* e, std::optional<char> flag) {
 
 class TarUnpacker {
  public:
-  TarUnpacker(StagingTree& tree, const fs::path& subfolder, std::optional<mode_t> umask, StagedDigests& digests)
-      : tree_(tree), subfolder_(subfolder), umask_(umask), digests_(digests) {}
+  TarUnpacker(StagingTree& tree, const fs::path& subfolder, std::optional<mode_t> umask, StagedDigests& digests,
+              WriteLog& writes)
+      : tree_(tree), subfolder_(subfolder), umask_(umask), digests_(digests), writes_(writes),
+        subfolder_name_(subfolder.filename()) {}
 
   Result<> run(GzipSource& src) {
     std::optional<TarFeed> started;
@@ -293,6 +295,7 @@ class TarUnpacker {
     // What the file holds as it is written, for the check after the
     // replacement; a later entry of the same name replaces the record.
     digests_[rel] = hash_.finish();
+    writes_.wrote(Tree::Staging, subfolder_name_ / rel);
     // The creation mode is exact unless the mask took bits from it.
     if ((!umask_ || (perm & *umask_) != 0) && ::fchmod(fd, perm) < 0) {
       return unpack_error(path, io_error_text(errno));
@@ -312,6 +315,8 @@ class TarUnpacker {
   const fs::path& subfolder_;
   std::optional<mode_t> umask_;
   StagedDigests& digests_;
+  WriteLog& writes_;
+  const fs::path subfolder_name_;
   Sha256 hash_;
 };
 
@@ -331,7 +336,8 @@ std::string zip_error(archive* a) {
 
 class ZipUnpacker {
  public:
-  ZipUnpacker(StagingTree& tree, StagedDigests& digests) : tree_(tree), digests_(digests), buf_(kChunk) {}
+  ZipUnpacker(StagingTree& tree, StagedDigests& digests, WriteLog& writes, fs::path subfolder_name)
+      : tree_(tree), digests_(digests), writes_(writes), subfolder_name_(std::move(subfolder_name)), buf_(kChunk) {}
 
   Result<> run(int fd) {
     // Names are read raw from the central directory only when one holds a
@@ -392,6 +398,7 @@ class ZipUnpacker {
       }
       hash_.update(text.data(), text.size());
       digests_[rel] = hash_.finish();
+      writes_.wrote(Tree::Staging, subfolder_name_ / rel);
       return {};
     }
     std::size_t have = 0;
@@ -407,11 +414,14 @@ class ZipUnpacker {
       if (n == 0) break;
     }
     digests_[rel] = hash_.finish();
+    writes_.wrote(Tree::Staging, subfolder_name_ / rel);
     return {};
   }
 
   StagingTree& tree_;
   StagedDigests& digests_;
+  WriteLog& writes_;
+  const fs::path subfolder_name_;
   std::vector<char> buf_;
   Sha256 hash_;
 };
@@ -484,11 +494,11 @@ std::expected<fs::path, std::string> extract_package(const UpdaterConfig& config
   StagingTree tree(*sub);
   if (*kind == ArchiveKind::TarGz) {
     std::unique_ptr<GzipSource> src = make_gzip_source(decoder, package.get());
-    TarUnpacker tar(tree, subfolder, current_umask(), dirs.staged_digests);
+    TarUnpacker tar(tree, subfolder, current_umask(), dirs.staged_digests, dirs.writes);
     if (auto r = tar.run(*src); !r) return std::unexpected(r.error());
     log::info(kTarget, "tar.gz package decompressed into staging");
   } else {
-    ZipUnpacker zip(tree, dirs.staged_digests);
+    ZipUnpacker zip(tree, dirs.staged_digests, dirs.writes, *stamp);
     if (auto r = zip.run(package.get()); !r) return std::unexpected(r.error());
     log::info(kTarget, "zip package decompressed into staging");
   }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "core/checksum.h"
+#include "core/durability.h"
 #include "core/engine.h"
 #include "core/test_support.h"
 #include "log/capture.h"
@@ -271,6 +272,37 @@ TEST_F(RecoveryTest, PlacedFilesAreVerifiedAfterTheReplacement) {
     pack();
     config_.checksum = *sha256_file(config_.package_path);
   }
+}
+
+// A durable run passes three barriers on one file system: before the merge
+// renames, before the version record switch, after the last rename. No
+// file is synced on its own.
+TEST_F(RecoveryTest, ARunIsMadeDurableByThreeBarriers) {
+  pack();
+  const BarrierCounts before = barrier_counts();
+  ASSERT_EQ(run(), PatchResult::Success) << troubles(*cap_);
+  const BarrierCounts after = barrier_counts();
+  EXPECT_EQ(after.syncfs_calls - before.syncfs_calls, 3u);
+  EXPECT_EQ(after.fallback_fsyncs - before.fallback_fsyncs, 0u);
+}
+
+// Backup entries that share their file with production (the replacement
+// renames a new file over the name) get copies of their own when the run
+// ends before it did: a later change in place never reaches the snapshot.
+TEST_F(RecoveryTest, ABackupThatNoReplacementFollowedKeepsItsOwnCopy) {
+  pack();
+  StageBodies bodies = default_stage_bodies();
+  bodies.extract = [](const UpdaterConfig&, OperationalDirs&) -> std::expected<fs::path, std::string> {
+    return std::unexpected("Invalid checksum");
+  };
+  EXPECT_EQ(run(bodies), PatchResult::PreFlight);
+  fs::path snapshot;
+  for (const auto& e : fs::directory_iterator(config_.backup_dir)) snapshot = e.path();
+  ASSERT_FALSE(snapshot.empty());
+  ASSERT_TRUE(fs::exists(snapshot / "QVXServer/bin/run.sh"));
+  EXPECT_EQ(fs::hard_link_count(prod_ / "QVXServer/bin/run.sh"), 1u);
+  write_file(prod_ / "QVXServer/bin/run.sh", "changed in place later\n");
+  EXPECT_EQ(read_file(snapshot / "QVXServer/bin/run.sh"), "server 5.1\n");
 }
 
 // A product folder that is a link in production stops the run before

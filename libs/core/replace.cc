@@ -115,26 +115,42 @@ Status remove_replaced(const Walk& w, const fs::path& rel, const fs::path& full)
   return {};
 }
 
-// Takes the replaced production file `rel` out of the way: into the
-// snapshot folder, or away for good when the snapshot has its copy already
-// (normally the backup stage's) or there is no snapshot at all.
-Status set_aside(const Walk& w, const Place& at, const fs::path& rel, const fs::path& full) {
+// What becomes of the production file `rel` that a staged file replaces.
+enum class OldFile {
+  Kept,     // the snapshot holds it (a copy, or a second name of the file itself)
+  Moved,    // it was moved into the snapshot; production lacks it until the new file is in
+  Dropped,  // no snapshot: it goes for good
+};
+
+// Makes sure the snapshot keeps the replaced file `rel` before production
+// loses it. Normally the backup stage has kept it; else it gets a second name
+// in the snapshot (nothing writes to the file in place, so the name keeps
+// the old content once the new file is renamed over it), and where the file
+// system refuses that, it is moved there.
+std::expected<OldFile, std::string> keep_old(const Walk& w, const Place& at, const fs::path& rel,
+                                             const fs::path& full) {
   // A folder in the file's place is not set aside: nothing could put a
   // whole folder back, and the staged file is no replacement for it.
   if (auto st = w.dirs.production.stat(rel, /*follow=*/false); st && S_ISDIR(st->st_mode)) {
     return std::unexpected(fmt::format("failed to remove {}: {}", path_text(full), io_error_text(EISDIR)));
   }
-  if (!at.snap_rel) return remove_replaced(w, rel, full);
+  if (!at.snap_rel) return OldFile::Dropped;
   const fs::path kept = *at.snap_rel / rel.filename();
   // The copy may be a link saved as a link: its target is of no concern.
-  if (w.dirs.backup.stat(kept, /*follow=*/false)) return remove_replaced(w, rel, full);
+  if (w.dirs.backup.stat(kept, /*follow=*/false)) return OldFile::Kept;
   if (!at.snap_rel->empty()) {
     if (auto r = w.dirs.backup.create_dirs(*at.snap_rel); !r) return std::unexpected(r.error());
+  }
+  w.dirs.writes.changed_dir(Tree::Backup, *at.snap_rel);
+  auto st = w.dirs.production.stat(rel, /*follow=*/false);
+  if (st && S_ISREG(st->st_mode) && w.dirs.production.link_file(rel, w.dirs.backup, kept)) {
+    w.dirs.linked_backups.push_back(rel);
+    return OldFile::Kept;
   }
   if (auto r = w.dirs.production.rename(rel, w.dirs.backup, kept); !r) {
     return std::unexpected(fmt::format("failed to move {} to backup: {}", path_text(full), r.error()));
   }
-  return {};
+  return OldFile::Moved;
 }
 
 Status deploy_file(const Walk& w, const Place& at, const std::string& name) {
@@ -148,25 +164,35 @@ Status deploy_file(const Walk& w, const Place& at, const std::string& name) {
 
   auto found = find_superseded_versions(w.dirs.production, at.dst_rel, name, w.regex, &w.placed);
   if (!found) return std::unexpected(found.error());
+  const fs::path target_rel = at.dst_rel / n;
+  const fs::path target = at.dst / n;
   std::optional<fs::path> counterpart;
+  OldFile old = OldFile::Dropped;
   // A link is production data like a file, wherever it points: it is set
   // aside as the link itself, and the rollback brings the link back.
   if (w.dirs.production.stat(*found, /*follow=*/false)) {
     fs::path full = at.dst / found->filename();
-    if (auto r = set_aside(w, at, *found, full); !r) return r;
+    auto kept = keep_old(w, at, *found, full);
+    if (!kept) return std::unexpected(kept.error());
+    old = *kept;
     counterpart = std::move(full);
-  }
-
-  const fs::path target = at.dst / n;
-  // The record goes in as soon as the old file has left production, so that
-  // a failed move below still lets the rollback bring the old file back.
-  if (counterpart) {
+    // The record goes in before production changes, so that a failure
+    // from here on still lets the rollback bring the old file back.
     push_file_op(w.ops, target, *counterpart, FileOpKind::Replaced);
     // With a snapshot the old file went into it, or its copy was there.
     w.ops.back().snapshot_copy = at.snap_rel.has_value();
   }
-  if (auto r = w.dirs.staging.rename(at.src_rel / n, w.dirs.production, at.dst_rel / n); !r) {
+  const bool same_name = counterpart && *found == target_rel;
+  // The staged file is renamed over the production name: there is no
+  // moment when production lacks the file (unless it had to be moved).
+  // Without a snapshot the old file of that name simply goes under it.
+  if (auto r = w.dirs.staging.rename(at.src_rel / n, w.dirs.production, target_rel); !r) {
     return std::unexpected(fmt::format("failed to move {} into production: {}", path_text(n), r.error()));
+  }
+  w.dirs.writes.changed_dir(Tree::Production, at.dst_rel);
+  if (counterpart && !same_name && old != OldFile::Moved) {
+    // A superseded release: its name goes once its successor is in.
+    if (auto r = remove_replaced(w, *found, *counterpart); !r) return r;
   }
   w.placed.insert(at.dst_rel / n);
   record_placement(w.dirs, at.src_rel / n, at.dst_rel / n);
@@ -321,6 +347,9 @@ std::expected<void, std::string> replace_active_files(const UpdaterConfig& confi
     if (auto r = replace_tree(*source / n, product_dir, snap, ops, bar, counter, progress, dirs); !r) return r;
   }
 
+  // Every rename of the run (merge, record switches, replacements) on disk
+  // before the stage counts as done and the report says so.
+  if (auto r = durability_barrier(barrier_dirs(dirs), dirs.writes); !r) return std::unexpected(r.error());
   bar.set_position(total);
   const auto replaced = std::ranges::count(ops, FileOpKind::Replaced, &FileOp::kind);
   const auto added = std::ranges::count(ops, FileOpKind::New, &FileOp::kind);

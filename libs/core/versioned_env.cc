@@ -113,6 +113,7 @@ Status copy_tree(OperationalDirs& dirs, const fs::path& src_rel, const fs::path&
         return std::unexpected(
             fmt::format("failed to copy {}: {}", path_text(src_rel / name), r.error()));
       }
+      dirs.writes.wrote(Tree::Production, dst_rel / name);
       push_file_op(ops, dst_full / name, std::nullopt, FileOpKind::New);
     } else if (e.type == EntryType::Symlink) {
       // A link is part of the version as it stands: copied as the link,
@@ -177,6 +178,7 @@ Status overlay_file(Overlay& o, const fs::path& staged_rel, const std::string& n
   }
   o.placed.insert(target_rel);
   record_placement(o.dirs, staged_rel, target_rel);
+  o.dirs.writes.wrote(Tree::Production, target_rel);
   if (present) {
     std::optional<fs::path> original;
     if (old) original = *old / counterpart_name;
@@ -232,12 +234,8 @@ Status write_temp_record(const Dir& env, const std::string& tmp_name, const std:
     }
     rest.remove_prefix(static_cast<std::size_t>(n));
   }
-  // Synced before the rename, so that a crash cannot leave a record that
-  // names the new version but holds nothing.
-  int rc;
-  do rc = ::fsync(fd->get());
-  while (rc < 0 && errno == EINTR);
-  if (rc < 0) return fail(io_error_text(errno));
+  // The caller's barrier puts it on disk, with the new version's files,
+  // before the rename.
   if (::close(fd->release()) < 0 && errno != EINTR) return fail(io_error_text(errno));
   return {};
 }
@@ -403,17 +401,21 @@ std::expected<void, std::string> update_versioned_env(std::string_view dir_name,
     cleanup_b();
     return r;
   }
+  dirs.writes.wrote(Tree::Production, env_rel / tmp_name);
+  // The new version folder and the record that will name it are on disk
+  // before the record is switched: a crash can never leave a record naming
+  // a version that is not all there.
+  if (auto r = durability_barrier(barrier_dirs(dirs), dirs.writes); !r) {
+    cleanup_b();
+    return r;
+  }
   if (auto r = env->rename(tmp_name, *env, std::string(kRecordName)); !r) {
     std::string why = fmt::format("failed to rename current.version: {}", r.error());
     cleanup_b();
     return std::unexpected(std::move(why));
   }
-  // The switch has happened and readers see it; a failed directory sync
-  // only leaves its durability across a crash in doubt, which undoing the
-  // switch would not improve.
-  if (auto r = env->sync(); !r) {
-    log::warn(kTarget, "failed to sync env dir", {{"path", log::path(env_full)}, {"error", log::Value(r.error())}});
-  }
+  // The switch is made durable by the stage's last barrier.
+  dirs.writes.changed_dir(Tree::Production, env_rel);
   log::info(kTarget, "versioned-env update complete",
             {{"subdir", log::Value(dir_name)},
              {"current_version", log::Value(current)},

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "core/io_error.h"
+#include "log/log.h"
 #include "core/path_safety.h"
 #include "log/utf8.h"
 
@@ -94,6 +95,26 @@ void record_placement(OperationalDirs& dirs, const fs::path& staging_rel, const 
   fs::path key;
   for (++it; it != staging_rel.end(); ++it) key /= *it;
   dirs.placed.push_back(PlacedFile{production_rel, key.generic_string()});
+}
+
+void detach_linked_backups(OperationalDirs& dirs) {
+  const Dir* snapshot = dirs.snapshot ? dirs.snapshot->made() : nullptr;
+  if (snapshot == nullptr) return;
+  for (const fs::path& rel : dirs.linked_backups) {
+    auto kept = snapshot->stat(rel, /*follow=*/false);
+    auto live = dirs.production.stat(rel, /*follow=*/false);
+    if (!kept || !live || kept->st_dev != live->st_dev || kept->st_ino != live->st_ino) continue;
+    // A copy beside the entry, renamed over it: the entry is never absent.
+    const fs::path temp = rel.parent_path() / temp_file_name(rel.filename().native());
+    auto copied = dirs.production.copy_file(rel, *snapshot, temp);
+    auto renamed = copied ? snapshot->rename(temp, *snapshot, rel) : copied;
+    if (!renamed) {
+      (void)snapshot->remove_file(temp);
+      log::warn("backup", "backup entry still shares its file with production",
+                {{"path", log::path(rel)}, {"error", renamed.error()}});
+    }
+  }
+  dirs.linked_backups.clear();
 }
 
 std::expected<UniqueFd, std::string> lock_installation(const fs::path& production_dir) {

@@ -37,6 +37,10 @@ struct OperationalDirs {
   std::vector<PlacedFile> placed;
   // What the run has written since its last durability barrier.
   WriteLog writes;
+  // Backup entries made as second names of production files (paths below
+  // the snapshot, which are the production paths too): they hold the old
+  // content only once a new file is renamed over the production name.
+  std::vector<std::filesystem::path> linked_backups;
 };
 
 // The path of `full` relative to the production directory, when it lies
@@ -59,6 +63,13 @@ inline BarrierDirs barrier_dirs(const OperationalDirs& dirs) { return {dirs.stag
 // two.
 void record_placement(OperationalDirs& dirs, const std::filesystem::path& staging_rel,
                       const std::filesystem::path& production_rel);
+
+// Turns every linked backup entry whose production name still names the
+// same file into a copy of its own, so the snapshot keeps the content it
+// had whatever later changes the file in place. For a run that ends before
+// (or without) renaming over those names. Problems are logged (WARN) and
+// passed over.
+void detach_linked_backups(OperationalDirs& dirs);
 
 // Takes the installation's run lock: an exclusive flock on the production
 // directory, held for as long as the returned descriptor stays open. A
