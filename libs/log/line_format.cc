@@ -199,6 +199,11 @@ void format_line(std::string& out, const Event& ev, const LineStyle& style, std:
     out += level_label(ev.level);
     out += ' ';
   }
+  append_event_text(out, ev, style);
+  out += '\n';
+}
+
+void append_event_text(std::string& out, const Event& ev, const LineStyle& style) {
   append_display_escaped(out, ev.message);
   const bool styled_names = style.ansi && style.color_field_names;
   for (const Field& f : ev.fields) {
@@ -216,7 +221,6 @@ void format_line(std::string& out, const Event& ev, const LineStyle& style, std:
     }
     append_value(out, f.value);
   }
-  out += '\n';
 }
 
 void format_line(std::string& out, const Event& ev, const LineStyle& style) {

@@ -41,6 +41,10 @@ void format_line(std::string& out, const Event& ev, const LineStyle& style);
 // The same with the timestamp text given by the caller.
 void format_line(std::string& out, const Event& ev, const LineStyle& style, std::string_view timestamp);
 
+// Appends the event's text as a line writes it after the level: the message,
+// then " name=value" for each field; no line feed. The log pane shows this.
+void append_event_text(std::string& out, const Event& ev, const LineStyle& style);
+
 // Appends text as written for the message and Display values: ESC, BEL, BS,
 // FF and DEL as "\x1b" etc., U+0080..U+009F as "\u{hex}"; the rest unchanged.
 void append_display_escaped(std::string& out, std::string_view text);
