@@ -289,43 +289,49 @@ EntryType type_of_mode(mode_t mode) {
 // read completely before the caller acts on any of them: removing while
 // reading could make readdir skip entries.
 Sys<std::vector<DirEntry>> list_fd(UniqueFd dirfd) {
-  DIR* dir = ::fdopendir(dirfd.get());
-  if (dir == nullptr) return fail(errno);
-  dirfd.release();
+  // getdents64 straight into one large buffer: a folder of a few hundred
+  // entries takes two calls, and no stream set-up.
+  // struct linux_dirent64: d_ino (8 bytes), d_off (8), d_reclen (2),
+  // d_type (1), then the NUL-terminated name.
+  constexpr std::size_t kReclenAt = 16, kTypeAt = 18, kNameAt = 19;
+  thread_local std::vector<char> buf(64 * 1024);
   std::vector<DirEntry> out;
-  int err = 0;
   for (;;) {
-    errno = 0;
-    struct dirent* e = ::readdir(dir);
-    if (e == nullptr) {
-      err = errno;
-      break;
+    long n = ::syscall(SYS_getdents64, dirfd.get(), buf.data(), buf.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail(errno);
     }
-    std::string_view name = e->d_name;
-    if (name == "." || name == "..") continue;
-    EntryType type = EntryType::Other;
-    switch (e->d_type) {
-      case DT_REG: type = EntryType::File; break;
-      case DT_DIR: type = EntryType::Directory; break;
-      case DT_LNK: type = EntryType::Symlink; break;
-      case DT_UNKNOWN: {
-        struct stat st;
-        if (::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) < 0) {
-          // Removed since readdir saw it: it is no longer an entry.
-          if (errno == ENOENT) continue;
-          err = errno;
+    if (n == 0) break;
+    for (long at = 0; at < n;) {
+      const char* rec = buf.data() + at;
+      unsigned short reclen;
+      std::memcpy(&reclen, rec + kReclenAt, sizeof reclen);
+      const auto d_type = static_cast<unsigned char>(rec[kTypeAt]);
+      const char* d_name = rec + kNameAt;
+      at += reclen;
+      std::string_view name = d_name;
+      if (name == "." || name == "..") continue;
+      EntryType type = EntryType::Other;
+      switch (d_type) {
+        case DT_REG: type = EntryType::File; break;
+        case DT_DIR: type = EntryType::Directory; break;
+        case DT_LNK: type = EntryType::Symlink; break;
+        case DT_UNKNOWN: {
+          struct stat st;
+          if (::fstatat(dirfd.get(), d_name, &st, AT_SYMLINK_NOFOLLOW) < 0) {
+            // Removed since the listing saw it: it is no longer an entry.
+            if (errno == ENOENT) continue;
+            return fail(errno);
+          }
+          type = type_of_mode(st.st_mode);
           break;
         }
-        type = type_of_mode(st.st_mode);
-        break;
+        default: type = EntryType::Other; break;
       }
-      default: type = EntryType::Other; break;
+      out.push_back(DirEntry{std::string(name), type});
     }
-    if (err != 0) break;
-    out.push_back(DirEntry{std::string(name), type});
   }
-  ::closedir(dir);
-  if (err != 0) return fail(err);
   return out;
 }
 
@@ -505,8 +511,22 @@ std::expected<UniqueFd, std::string> Dir::open_file(const std::filesystem::path&
   return std::move(*fd);
 }
 
+// A path that is one plain name: it can only mean an entry of the handle's
+// own directory, so a lookup that does not follow it needs no beneath walk.
+static bool is_single_name(const std::filesystem::path& rel) {
+  const std::string& s = rel.native();
+  return !s.empty() && s != "." && s != ".." && s.find('/') == std::string::npos;
+}
+
 std::expected<struct stat, std::string> Dir::stat(const std::filesystem::path& rel,
                                                   bool follow) const {
+  if (!follow && is_single_name(rel)) {
+    struct stat st;
+    if (::fstatat(fd_.get(), rel.c_str(), &st, AT_SYMLINK_NOFOLLOW) < 0) {
+      return std::unexpected(io_error_text(errno));
+    }
+    return st;
+  }
   // An O_PATH descriptor with O_NOFOLLOW is the link itself, so one open
   // serves both cases and leaves every component, "." and ".." included,
   // to the kernel's beneath check.
@@ -518,6 +538,12 @@ std::expected<struct stat, std::string> Dir::stat(const std::filesystem::path& r
 }
 
 std::expected<bool, std::string> Dir::exists(const std::filesystem::path& rel) const {
+  if (is_single_name(rel)) {
+    struct stat st;
+    if (::fstatat(fd_.get(), rel.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return true;
+    if (errno == ENOENT) return false;
+    return std::unexpected(io_error_text(errno));
+  }
   auto fd = open_beneath(fd_.get(), rel.native(), O_PATH | O_NOFOLLOW);
   if (fd) return true;
   // ENOTDIR: a component on the way is a file, so nothing can be there.
