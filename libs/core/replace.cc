@@ -86,92 +86,112 @@ struct Walk {
   log::Span& bar;
   std::uint64_t& counter;
   const SharedProgress& progress;
-  // Production paths (relative to the root) this walk has placed: a second
-  // release of a library in one package must not take the first, which the
-  // same run has just placed, for a release it supersedes.
-  std::set<fs::path>& placed;
 };
 
-// One folder: its full paths (for records, messages and the symlink check)
-// and the same places relative to the handles (for every operation).
+// One folder: its full paths (for records and messages), the same places
+// relative to the run's handles, and a handle of each folder itself, through
+// which every file of the folder is handled by its name alone.
 struct Place {
   fs::path src;
   fs::path src_rel;
   fs::path dst;
   fs::path dst_rel;
   std::optional<fs::path> snap_rel;
-
-  Place below(const std::string& name) const {
-    const fs::path n(name);
-    return Place{src / n, src_rel / n, dst / n, dst_rel / n,
-                 snap_rel ? std::optional<fs::path>(*snap_rel / n) : std::nullopt};
-  }
+  Dir src_dir;
+  Dir dst_dir;
+  // The snapshot's folder, opened when first needed (and made then, if a
+  // replaced file has no copy yet); invalid until then.
+  Dir snap_dir = {};
+  bool snap_looked_up = false;
+  // Names this walk has placed here: a second release of a library in one
+  // package must not take the first, which the same run has just placed, for
+  // a release it supersedes.
+  std::set<fs::path> placed = {};
 };
 
-Status remove_replaced(const Walk& w, const fs::path& rel, const fs::path& full) {
-  if (auto r = w.dirs.production.remove_file(rel); !r) {
+Status remove_replaced(const Place& at, const fs::path& name, const fs::path& full) {
+  if (auto r = at.dst_dir.remove_file(name); !r) {
     return std::unexpected(fmt::format("failed to remove {}: {}", path_text(full), r.error()));
   }
   return {};
 }
 
-// What becomes of the production file `rel` that a staged file replaces.
+// The snapshot's folder for `at`, when it exists (`create`: made if not).
+std::expected<const Dir*, std::string> snapshot_dir(const Walk& w, Place& at, bool create) {
+  if (!at.snap_rel) return nullptr;
+  if (at.snap_dir.valid()) return &at.snap_dir;
+  if (!create && at.snap_looked_up) return nullptr;
+  at.snap_looked_up = true;
+  if (create && !at.snap_rel->empty()) {
+    if (auto r = w.dirs.backup.create_dirs(*at.snap_rel); !r) return std::unexpected(r.error());
+  }
+  auto dir = w.dirs.backup.open_dir(*at.snap_rel);
+  if (!dir) {
+    if (!create) return nullptr;
+    return std::unexpected(dir.error());
+  }
+  at.snap_dir = std::move(*dir);
+  return &at.snap_dir;
+}
+
+// What becomes of the production file that a staged file replaces.
 enum class OldFile {
   Kept,     // the snapshot holds it (a copy, or a second name of the file itself)
   Moved,    // it was moved into the snapshot; production lacks it until the new file is in
   Dropped,  // no snapshot: it goes for good
 };
 
-// Makes sure the snapshot keeps the replaced file `rel` before production
+// Makes sure the snapshot keeps the replaced file `name` before production
 // loses it. Normally the backup stage has kept it; else it gets a second name
 // in the snapshot (nothing writes to the file in place, so the name keeps
 // the old content once the new file is renamed over it), and where the file
 // system refuses that, it is moved there.
-std::expected<OldFile, std::string> keep_old(const Walk& w, const Place& at, const fs::path& rel,
-                                             const fs::path& full) {
+std::expected<OldFile, std::string> keep_old(const Walk& w, Place& at, const fs::path& name, const fs::path& full) {
+  auto st = at.dst_dir.stat(name, /*follow=*/false);
   // A folder in the file's place is not set aside: nothing could put a
   // whole folder back, and the staged file is no replacement for it.
-  if (auto st = w.dirs.production.stat(rel, /*follow=*/false); st && S_ISDIR(st->st_mode)) {
+  if (st && S_ISDIR(st->st_mode)) {
     return std::unexpected(fmt::format("failed to remove {}: {}", path_text(full), io_error_text(EISDIR)));
   }
   if (!at.snap_rel) return OldFile::Dropped;
-  const fs::path kept = *at.snap_rel / rel.filename();
+  auto snap = snapshot_dir(w, at, /*create=*/false);
+  if (!snap) return std::unexpected(snap.error());
   // The copy may be a link saved as a link: its target is of no concern.
-  if (w.dirs.backup.stat(kept, /*follow=*/false)) return OldFile::Kept;
-  if (!at.snap_rel->empty()) {
-    if (auto r = w.dirs.backup.create_dirs(*at.snap_rel); !r) return std::unexpected(r.error());
-  }
+  if (*snap != nullptr && (*snap)->stat(name, /*follow=*/false)) return OldFile::Kept;
+  snap = snapshot_dir(w, at, /*create=*/true);
+  if (!snap) return std::unexpected(snap.error());
   w.dirs.writes.changed_dir(Tree::Backup, *at.snap_rel);
-  auto st = w.dirs.production.stat(rel, /*follow=*/false);
-  if (st && S_ISREG(st->st_mode) && w.dirs.production.link_file(rel, w.dirs.backup, kept)) {
-    w.dirs.linked_backups.push_back(rel);
+  if (st && S_ISREG(st->st_mode) && at.dst_dir.link_file(name, **snap, name)) {
+    w.dirs.linked_backups.push_back(at.dst_rel / name);
     return OldFile::Kept;
   }
-  if (auto r = w.dirs.production.rename(rel, w.dirs.backup, kept); !r) {
+  if (auto r = at.dst_dir.rename(name, **snap, name); !r) {
     return std::unexpected(fmt::format("failed to move {} to backup: {}", path_text(full), r.error()));
   }
   return OldFile::Moved;
 }
 
-Status deploy_file(const Walk& w, const Place& at, const std::string& name) {
+Status deploy_file(const Walk& w, Place& at, const std::string& name) {
   const fs::path n(name);
   // The listing said regular file; this catches one swapped for a link since.
-  if (!keep_staging_entry(at.src / n)) return {};
+  if (auto st = at.src_dir.stat(n, /*follow=*/false); st && S_ISLNK(st->st_mode)) {
+    log::warn("path_safety", "skipping symlink in staging directory", {{"path", log::display(path_text(at.src / n))}});
+    return {};
+  }
   if (excluded_from_replacement(name)) {
     log::info(kTarget, "excluded extension in file replacement, skipping", {{"file", log::path(n)}});
     return {};
   }
 
-  auto found = find_superseded_versions(w.dirs.production, at.dst_rel, name, w.regex, &w.placed);
+  auto found = find_superseded_versions(at.dst_dir, fs::path(), name, w.regex, &at.placed);
   if (!found) return std::unexpected(found.error());
-  const fs::path target_rel = at.dst_rel / n;
   const fs::path target = at.dst / n;
   std::optional<fs::path> counterpart;
   OldFile old = OldFile::Dropped;
   // A link is production data like a file, wherever it points: it is set
   // aside as the link itself, and the rollback brings the link back.
-  if (w.dirs.production.stat(*found, /*follow=*/false)) {
-    fs::path full = at.dst / found->filename();
+  if (at.dst_dir.stat(*found, /*follow=*/false)) {
+    fs::path full = at.dst / *found;
     auto kept = keep_old(w, at, *found, full);
     if (!kept) return std::unexpected(kept.error());
     old = *kept;
@@ -182,19 +202,19 @@ Status deploy_file(const Walk& w, const Place& at, const std::string& name) {
     // With a snapshot the old file went into it, or its copy was there.
     w.ops.back().snapshot_copy = at.snap_rel.has_value();
   }
-  const bool same_name = counterpart && *found == target_rel;
+  const bool same_name = counterpart && *found == n;
   // The staged file is renamed over the production name: there is no
   // moment when production lacks the file (unless it had to be moved).
   // Without a snapshot the old file of that name simply goes under it.
-  if (auto r = w.dirs.staging.rename(at.src_rel / n, w.dirs.production, target_rel); !r) {
+  if (auto r = at.src_dir.rename(n, at.dst_dir, n); !r) {
     return std::unexpected(fmt::format("failed to move {} into production: {}", path_text(n), r.error()));
   }
   w.dirs.writes.changed_dir(Tree::Production, at.dst_rel);
   if (counterpart && !same_name && old != OldFile::Moved) {
     // A superseded release: its name goes once its successor is in.
-    if (auto r = remove_replaced(w, *found, *counterpart); !r) return r;
+    if (auto r = remove_replaced(at, *found, *counterpart); !r) return r;
   }
-  w.placed.insert(at.dst_rel / n);
+  at.placed.insert(n);
   record_placement(w.dirs, at.src_rel / n, at.dst_rel / n);
 
   ++w.counter;
@@ -215,29 +235,50 @@ Status deploy_file(const Walk& w, const Place& at, const std::string& name) {
   return {};
 }
 
-Status walk(const Walk& w, const Place& at) {
+// Opens the production folder `rel` (making it and its parents when
+// missing), as the production handle resolves it.
+std::expected<Dir, std::string> production_folder(const Walk& w, const fs::path& rel) {
   // The production root itself always exists; creating "" would only ask
   // the handle about a path it cannot name.
-  if (!at.dst_rel.empty()) {
-    if (auto r = w.dirs.production.create_dirs(at.dst_rel); !r) return std::unexpected(r.error());
-  }
-  auto entries = w.dirs.staging.list(at.src_rel);
+  if (rel.empty()) return w.dirs.production.open_dir(rel);
+  auto dir = w.dirs.production.open_dir(rel);
+  if (dir) return dir;
+  if (auto r = w.dirs.production.create_dirs(rel); !r) return std::unexpected(r.error());
+  return w.dirs.production.open_dir(rel);
+}
+
+Status walk(const Walk& w, Place& at) {
+  auto entries = at.src_dir.list();
   if (!entries) return std::unexpected(entries.error());
   for (const auto& e : *entries) {
     switch (e.type) {
       case EntryType::File:
         if (auto r = deploy_file(w, at, e.name); !r) return r;
         break;
-      case EntryType::Directory:
-        if (e.name == "env" && read_current_version(w.dirs.production, at.dst_rel)) {
+      case EntryType::Directory: {
+        if (e.name == "env" && read_current_version(at.dst_dir, fs::path())) {
           // The versioned-environment update owns this folder.
           log::trace(kTarget, "skipping versioned-env subdir in recursive replace",
                      {{"dir", log::path(fs::path(e.name))}});
           break;
         }
         log::trace(kTarget, "descending into subdirectory", {{"dir", log::path(fs::path(e.name))}});
-        if (auto r = walk(w, at.below(e.name)); !r) return r;
+        const fs::path n(e.name);
+        // Listed as a folder; a link put in its place since is refused.
+        auto src = at.src_dir.open_dir(n, /*follow=*/false);
+        if (!src) return std::unexpected(src.error());
+        auto dst = production_folder(w, at.dst_rel / n);
+        if (!dst) return std::unexpected(dst.error());
+        Place below{at.src / n,
+                    at.src_rel / n,
+                    at.dst / n,
+                    at.dst_rel / n,
+                    at.snap_rel ? std::optional<fs::path>(*at.snap_rel / n) : std::nullopt,
+                    std::move(*src),
+                    std::move(*dst)};
+        if (auto r = walk(w, below); !r) return r;
         break;
+      }
       case EntryType::Symlink:
       case EntryType::Other:
         // Never followed and never deployed: a link in a package could
@@ -264,7 +305,7 @@ std::expected<void, std::string> replace_tree(const fs::path& src, const fs::pat
                                               const std::optional<fs::path>& snap, FileOpList& ops,
                                               log::Span& bar, std::uint64_t& counter,
                                               const SharedProgress& progress, OperationalDirs& dirs) {
-  Place at{src, {}, dst, {}, std::nullopt};
+  Place at{src, {}, dst, {}, std::nullopt, Dir(), Dir()};
   auto src_rel = staging_rel(src, dirs);
   if (!src_rel) return std::unexpected(src_rel.error());
   at.src_rel = std::move(*src_rel);
@@ -278,8 +319,14 @@ std::expected<void, std::string> replace_tree(const fs::path& src, const fs::pat
   }
   auto regex = versioned_file_regex();
   if (!regex) return std::unexpected(regex.error());
-  std::set<fs::path> placed;
-  return walk(Walk{dirs, *regex, ops, bar, counter, progress, placed}, at);
+  const Walk w{dirs, *regex, ops, bar, counter, progress};
+  auto src_dir = dirs.staging.open_dir(at.src_rel);
+  if (!src_dir) return std::unexpected(src_dir.error());
+  auto dst_dir = production_folder(w, at.dst_rel);
+  if (!dst_dir) return std::unexpected(dst_dir.error());
+  at.src_dir = std::move(*src_dir);
+  at.dst_dir = std::move(*dst_dir);
+  return walk(w, at);
 }
 
 std::expected<void, std::string> replace_active_files(const UpdaterConfig& config, const SharedProgress& progress,
