@@ -292,6 +292,12 @@ class BackupRun {
   std::map<std::string, std::optional<std::string>> versions_;
   std::set<std::string> saved_records_;
   std::set<std::string> absent_roots_;
+  // The folder of the last path, in production and in the snapshot: the
+  // package lists the files of one folder together, so each folder is
+  // opened once and its files are handled by name.
+  fs::path folder_;
+  std::optional<Dir> folder_prod_;
+  std::optional<Dir> folder_snap_;
   std::uint64_t backed_up_ = 0;
 };
 
@@ -338,21 +344,35 @@ Status BackupRun::back_up(std::string_view path) {
   if (comps.size() < 2) return {};
   const fs::path parent = join(std::span(comps).first(comps.size() - 1));
   const std::string file_name(comps.back());
-  auto counterpart = find_superseded_versions(dirs_.production, parent, file_name, regex_);
-  if (!counterpart) return std::unexpected(counterpart.error());
+  if (!folder_prod_ || folder_ != parent) {
+    folder_ = parent;
+    folder_snap_.reset();
+    folder_prod_.reset();
+    // A folder production does not have holds nothing to back up.
+    if (auto dir = dirs_.production.open_dir(parent)) folder_prod_ = std::move(*dir);
+  }
+  std::expected<fs::path, std::string> found = fs::path(file_name);
+  if (folder_prod_) found = find_superseded_versions(*folder_prod_, fs::path(), file_name, regex_);
+  if (!found) return std::unexpected(found.error());
   // A link is an entry of production like a file, wherever it points.
-  if (!dirs_.production.stat(*counterpart, /*follow=*/false)) {
+  if (!folder_prod_ || !folder_prod_->stat(*found, /*follow=*/false)) {
     log::debug(kTarget, "production file not present, skipping backup",
                {{"path", log::path(std::string(path))}});
     return {};
   }
+  const fs::path counterpart = parent / *found;
   // Saved under the superseded file's own name, where the rollback and
   // the replacement stage look for it.
-  const fs::path dst = parent / counterpart->filename();
+  const fs::path dst = counterpart;
   auto snap = snapshot();
   if (!snap) return std::unexpected(snap.error());
-  if (auto r = (*snap)->create_dirs(dst.parent_path()); !r) return r;
-  log::debug(kTarget, "backing up file", {{"src", log::path(*counterpart)}, {"dst", log::path(dst)}});
+  if (!folder_snap_) {
+    if (auto r = (*snap)->create_dirs(parent); !r) return r;
+    auto dir = (*snap)->open_dir(parent);
+    if (!dir) return std::unexpected(dir.error());
+    folder_snap_ = std::move(*dir);
+  }
+  log::debug(kTarget, "backing up file", {{"src", log::path(counterpart)}, {"dst", log::path(dst)}});
   const fs::path in_backup = fs::path(dirs_.snapshot->name()) / dst;
   dirs_.writes.changed_dir(Tree::Backup, in_backup.parent_path());
   // A file that the replacement will rename a new file over is kept as a
@@ -361,12 +381,16 @@ Status BackupRun::back_up(std::string_view path) {
   // no data is copied. Elsewhere (a configuration file the merge may leave
   // as it is, another file system, the kernel's link protections) it is a
   // copy.
-  auto st = dirs_.production.stat(*counterpart, /*follow=*/false);
+  auto st = folder_prod_->stat(*found, /*follow=*/false);
   if (st && S_ISREG(st->st_mode) && !excluded_from_replacement(file_name) &&
-      dirs_.production.link_file(*counterpart, **snap, dst)) {
+      folder_prod_->link_file(*found, *folder_snap_, *found)) {
     dirs_.linked_backups.push_back(dst);
   } else {
-    if (auto r = copy_between_dirs(dirs_.production, *counterpart, **snap, dst); !r) return r;
+    if (auto r = copy_between_dirs(*folder_prod_, *found, *folder_snap_, *found); !r) {
+      // Named as production names it.
+      return std::unexpected(fmt::format("copy {}: {}", path_text(counterpart),
+                                         r.error().substr(r.error().find(": ") + 2)));
+    }
     dirs_.writes.wrote(Tree::Backup, in_backup);
   }
   ++backed_up_;
