@@ -288,7 +288,17 @@ EntryType type_of_mode(mode_t mode) {
 // Lists the directory open at `dirfd` (which is consumed). The entries are
 // read completely before the caller acts on any of them: removing while
 // reading could make readdir skip entries.
-Sys<std::vector<DirEntry>> list_fd(UniqueFd dirfd) {
+Sys<std::vector<DirEntry>> list_open_fd(int dirfd);
+
+Sys<std::vector<DirEntry>> list_fd(UniqueFd dirfd) { return list_open_fd(dirfd.get()); }
+
+// Lists the directory open at `dirfd` from its current offset, leaving the
+// descriptor open (its offset at the end).
+Sys<std::vector<DirEntry>> list_open_fd(int dirfd_raw) {
+  struct Fd {
+    int v;
+    int get() const { return v; }
+  } dirfd{dirfd_raw};
   // getdents64 straight into one large buffer: a folder of a few hundred
   // entries takes two calls, and no stream set-up.
   // struct linux_dirent64: d_ino (8 bytes), d_off (8), d_reclen (2),
@@ -492,6 +502,17 @@ std::expected<Dir, std::string> Dir::open_dir(const std::filesystem::path& rel, 
   auto fd = open_beneath(fd_.get(), rel.native(), O_RDONLY | O_DIRECTORY | (follow ? 0 : O_NOFOLLOW));
   if (!fd) return std::unexpected(text(fd.error(), rel));
   return Dir(std::move(*fd));
+}
+
+std::expected<std::pair<Dir, std::vector<DirEntry>>, std::string> Dir::open_dir_listed(
+    const std::filesystem::path& rel, bool follow) const {
+  auto fd = open_beneath(fd_.get(), rel.native(), O_RDONLY | O_DIRECTORY | (follow ? 0 : O_NOFOLLOW));
+  if (!fd) return std::unexpected(text(fd.error(), rel));
+  // One open serves both: the listing moves only the offset, which no *at
+  // call through the handle uses.
+  auto entries = list_open_fd(fd->get());
+  if (!entries) return std::unexpected(text(entries.error(), rel));
+  return std::pair<Dir, std::vector<DirEntry>>(Dir(std::move(*fd)), std::move(*entries));
 }
 
 std::expected<UniqueFd, std::string> Dir::open_file(const std::filesystem::path& rel, int flags,

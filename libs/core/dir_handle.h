@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qvx {
@@ -83,6 +84,11 @@ class Dir {
   // again. `follow` false refuses a final symbolic link (as not a directory)
   // instead of following it below the directory.
   std::expected<Dir, std::string> open_dir(const std::filesystem::path& rel, bool follow = true) const;
+
+  // Opens the subdirectory at `rel` as open_dir does and lists it, with one
+  // open for both. A later list() of the handle starts afresh.
+  std::expected<std::pair<Dir, std::vector<DirEntry>>, std::string> open_dir_listed(
+      const std::filesystem::path& rel, bool follow = true) const;
 
   // Opens the file at `rel` with open(2) `flags` (O_CLOEXEC is added) and,
   // when creating, `mode` as modified by the process's umask.

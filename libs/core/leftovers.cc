@@ -38,18 +38,23 @@ struct Sweep {
                  {{"path", log::path(full(rel))}, {"error", entries.error()}});
       return;
     }
-    for (const auto& e : *entries) {
+    walk(dir, rel, *entries);
+  }
+
+  void walk(const Dir& dir, const fs::path& rel, const std::vector<DirEntry>& entries) const {
+    for (const auto& e : entries) {
       if (e.type == EntryType::Directory) {
         // Listed as a folder; should a link have taken its place since, the
-        // open refuses it rather than walking wherever it points.
-        auto sub = dir.open_dir(e.name, /*follow=*/false);
+        // open refuses it rather than walking wherever it points. One open
+        // both lists the folder and keeps it for what is below.
+        auto sub = dir.open_dir_listed(e.name, /*follow=*/false);
         if (!sub) {
           log::error(kTarget, "failed to list folder for leftover temporary files",
                      {{"path", log::path(full(rel / e.name))}, {"error", sub.error()}});
           continue;
         }
-        if (skipped(*sub)) continue;
-        folder(*sub, rel / e.name);
+        if (skipped(sub->first)) continue;
+        walk(sub->first, rel / e.name, sub->second);
       } else if (e.type == EntryType::File && is_temp_file_name(e.name)) {
         remove(dir, e.name, full(rel / e.name));
       }
