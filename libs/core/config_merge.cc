@@ -212,9 +212,34 @@ struct Walk {
   // the walk makes no links, so a folder's form stays what it was.
   std::map<fs::path, fs::path> resolved_dirs = {};
 
+  // Production folders (relative to the root) known to be real folders,
+  // no link on the way to them.
+  std::set<fs::path> plain_dirs = {};
+
+  // Whether the folder `rel` below the production root and every folder on
+  // the way is a real folder (each looked at once per walk).
+  bool is_plain(const fs::path& rel) {
+    fs::path prefix;
+    for (const auto& part : rel) {
+      prefix /= part;
+      if (plain_dirs.contains(prefix)) continue;
+      auto st = dirs.production.stat(prefix, /*follow=*/false);
+      if (!st || !S_ISDIR(st->st_mode)) return false;
+      plain_dirs.insert(prefix);
+    }
+    return true;
+  }
+
   std::expected<fs::path, std::string> resolved_counterpart(const fs::path& counterpart) {
     if (auto it = resolved_dirs.find(counterpart); it != resolved_dirs.end()) return it->second;
-    auto resolved = resolve_path(counterpart);
+    // A folder reached through real folders only resolves to itself below
+    // the canonical root; only a link on the way needs the full resolution.
+    std::expected<fs::path, std::string> resolved = std::unexpected(std::string());
+    if (auto rel = production_relative(dirs, counterpart); rel && is_plain(*rel)) {
+      resolved = rel->empty() ? dirs.production_root : dirs.production_root / *rel;
+    } else {
+      resolved = resolve_path(counterpart);
+    }
     if (resolved) resolved_dirs.emplace(counterpart, *resolved);
     return resolved;
   }

@@ -247,10 +247,8 @@ std::expected<Dir, std::string> production_folder(const Walk& w, const fs::path&
   return w.dirs.production.open_dir(rel);
 }
 
-Status walk(const Walk& w, Place& at) {
-  auto entries = at.src_dir.list();
-  if (!entries) return std::unexpected(entries.error());
-  for (const auto& e : *entries) {
+Status walk(const Walk& w, Place& at, const std::vector<DirEntry>& entries) {
+  for (const auto& e : entries) {
     switch (e.type) {
       case EntryType::File:
         if (auto r = deploy_file(w, at, e.name); !r) return r;
@@ -264,8 +262,9 @@ Status walk(const Walk& w, Place& at) {
         }
         log::trace(kTarget, "descending into subdirectory", {{"dir", log::path(fs::path(e.name))}});
         const fs::path n(e.name);
-        // Listed as a folder; a link put in its place since is refused.
-        auto src = at.src_dir.open_dir(n, /*follow=*/false);
+        // Listed as a folder; a link put in its place since is refused. One
+        // open lists it and keeps it for its files.
+        auto src = at.src_dir.open_dir_listed(n, /*follow=*/false);
         if (!src) return std::unexpected(src.error());
         auto dst = production_folder(w, at.dst_rel / n);
         if (!dst) return std::unexpected(dst.error());
@@ -274,9 +273,9 @@ Status walk(const Walk& w, Place& at) {
                     at.dst / n,
                     at.dst_rel / n,
                     at.snap_rel ? std::optional<fs::path>(*at.snap_rel / n) : std::nullopt,
-                    std::move(*src),
+                    std::move(src->first),
                     std::move(*dst)};
-        if (auto r = walk(w, below); !r) return r;
+        if (auto r = walk(w, below, src->second); !r) return r;
         break;
       }
       case EntryType::Symlink:
@@ -320,13 +319,13 @@ std::expected<void, std::string> replace_tree(const fs::path& src, const fs::pat
   auto regex = versioned_file_regex();
   if (!regex) return std::unexpected(regex.error());
   const Walk w{dirs, *regex, ops, bar, counter, progress};
-  auto src_dir = dirs.staging.open_dir(at.src_rel);
+  auto src_dir = dirs.staging.open_dir_listed(at.src_rel);
   if (!src_dir) return std::unexpected(src_dir.error());
   auto dst_dir = production_folder(w, at.dst_rel);
   if (!dst_dir) return std::unexpected(dst_dir.error());
-  at.src_dir = std::move(*src_dir);
+  at.src_dir = std::move(src_dir->first);
   at.dst_dir = std::move(*dst_dir);
-  return walk(w, at);
+  return walk(w, at, src_dir->second);
 }
 
 std::expected<void, std::string> replace_active_files(const UpdaterConfig& config, const SharedProgress& progress,
@@ -361,7 +360,11 @@ std::expected<void, std::string> replace_active_files(const UpdaterConfig& confi
   // what is then excluded or skipped, so the bar can end short of it.
   const fs::path source_rel = source->filename();
   std::uint64_t total = 0;
-  if (auto top = dirs.staging.list(source_rel)) {
+  if (!dirs.staged_digests.empty()) {
+    // The extraction's record of what it wrote: every file below a
+    // top-level folder, counted without walking the tree again.
+    for (const auto& [rel, digest] : dirs.staged_digests) total += rel.find('/') != std::string::npos ? 1 : 0;
+  } else if (auto top = dirs.staging.list(source_rel)) {
     for (const auto& e : *top) {
       if (e.type == EntryType::Directory) total += collect_files(*source / e.name).size();
     }
