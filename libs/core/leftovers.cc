@@ -3,7 +3,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "log/log.h"
@@ -14,78 +19,151 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kTarget = "engine";
+constexpr unsigned kThreads = 4;
 
-// One walk over the production tree. The listing's entry types decide
-// everything, so a tree of many thousand files costs one listing per folder
-// and no status call per file.
-struct Sweep {
-  const fs::path& production_dir;
-  bool dry_run;
-  std::vector<std::pair<dev_t, ino_t>> skip;
+// What the walk found, reported afterwards on the caller's thread.
+struct Finding {
+  enum Kind { Removed, NotRemoved, NotListed } kind;
+  fs::path rel;
+  std::string error;
+};
+
+// One walk over the production tree on a few threads: a queue of folders,
+// each listed with the one open that also keeps it for its subfolders. The
+// listing's entry types decide everything, so a tree of many thousand
+// folders costs one open and one listing per folder and no status call per
+// file.
+class Sweep {
+ public:
+  Sweep(bool dry_run, std::vector<std::pair<dev_t, ino_t>> skip) : dry_run_(dry_run), skip_(std::move(skip)) {}
+
+  std::vector<Finding> run(const Dir& production) {
+    auto root = production.list();
+    if (!root) {
+      findings_.push_back({Finding::NotListed, fs::path(), root.error()});
+      return std::move(findings_);
+    }
+    walk(production, fs::path(), *root);
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < kThreads; ++t) {
+      try {
+        pool.emplace_back([this] { work(); });
+      } catch (const std::system_error&) {
+        break;
+      }
+    }
+    if (pool.empty()) work();
+    for (auto& t : pool) t.join();
+    std::sort(findings_.begin(), findings_.end(), [](const Finding& a, const Finding& b) { return a.rel < b.rel; });
+    return std::move(findings_);
+  }
+
+ private:
+  struct Folder {
+    Dir dir;
+    fs::path rel;
+    std::vector<DirEntry> entries;
+  };
 
   bool skipped(const Dir& dir) const {
+    if (skip_.empty()) return false;
     struct stat st;
     if (::fstat(dir.fd(), &st) != 0) return false;
-    return std::ranges::find(skip, std::pair(st.st_dev, st.st_ino)) != skip.end();
+    return std::ranges::find(skip_, std::pair(st.st_dev, st.st_ino)) != skip_.end();
   }
 
-  fs::path full(const fs::path& rel) const { return rel.empty() ? production_dir : production_dir / rel; }
-
-  void folder(const Dir& dir, const fs::path& rel) const {
-    auto entries = dir.list();
-    if (!entries) {
-      log::error(kTarget, "failed to list folder for leftover temporary files",
-                 {{"path", log::path(full(rel))}, {"error", entries.error()}});
-      return;
-    }
-    walk(dir, rel, *entries);
+  void found(Finding f) {
+    std::lock_guard lock(mu_);
+    findings_.push_back(std::move(f));
   }
 
-  void walk(const Dir& dir, const fs::path& rel, const std::vector<DirEntry>& entries) const {
+  // Handles the files of one listed folder and queues its subfolders.
+  void walk(const Dir& dir, const fs::path& rel, const std::vector<DirEntry>& entries) {
     for (const auto& e : entries) {
       if (e.type == EntryType::Directory) {
         // Listed as a folder; should a link have taken its place since, the
-        // open refuses it rather than walking wherever it points. One open
-        // both lists the folder and keeps it for what is below.
+        // open refuses it rather than walking wherever it points.
         auto sub = dir.open_dir_listed(e.name, /*follow=*/false);
         if (!sub) {
-          log::error(kTarget, "failed to list folder for leftover temporary files",
-                     {{"path", log::path(full(rel / e.name))}, {"error", sub.error()}});
+          found({Finding::NotListed, rel / e.name, sub.error()});
           continue;
         }
         if (skipped(sub->first)) continue;
-        walk(sub->first, rel / e.name, sub->second);
+        std::lock_guard lock(mu_);
+        queue_.push_back(Folder{std::move(sub->first), rel / e.name, std::move(sub->second)});
+        ready_.notify_one();
       } else if (e.type == EntryType::File && is_temp_file_name(e.name)) {
-        remove(dir, e.name, full(rel / e.name));
+        if (dry_run_) {
+          found({Finding::Removed, rel / e.name, {}});
+        } else if (auto r = dir.remove_file(e.name); !r) {
+          // unlinkat on the name: a link put in the file's place since the
+          // listing would go itself, never what it points to.
+          found({Finding::NotRemoved, rel / e.name, r.error()});
+        } else {
+          found({Finding::Removed, rel / e.name, {}});
+        }
       }
     }
   }
 
-  void remove(const Dir& dir, const std::string& name, const fs::path& path) const {
-    if (dry_run) {
-      log::warn(kTarget, "[dry-run] removing leftover temporary file", {{"path", log::path(path)}});
-      return;
-    }
-    log::warn(kTarget, "removing leftover temporary file", {{"path", log::path(path)}});
-    // unlinkat on the name: a link put in the file's place since the listing
-    // would go itself, never what it points to.
-    if (auto r = dir.remove_file(name); !r) {
-      log::error(kTarget, "failed to remove leftover temporary file",
-                 {{"path", log::path(path)}, {"error", r.error()}});
+  void work() {
+    for (;;) {
+      Folder f;
+      {
+        std::unique_lock lock(mu_);
+        ready_.wait(lock, [&] { return !queue_.empty() || busy_ == 0; });
+        if (queue_.empty()) {
+          ready_.notify_all();
+          return;
+        }
+        f = std::move(queue_.front());
+        queue_.pop_front();
+        ++busy_;
+      }
+      walk(f.dir, f.rel, f.entries);
+      std::lock_guard lock(mu_);
+      --busy_;
+      ready_.notify_all();
     }
   }
+
+  const bool dry_run_;
+  const std::vector<std::pair<dev_t, ino_t>> skip_;
+  std::mutex mu_;
+  std::condition_variable ready_;
+  std::deque<Folder> queue_;
+  unsigned busy_ = 0;
+  std::vector<Finding> findings_;
 };
 
 }  // namespace
 
 void remove_leftover_temp_files(const Dir& production, const fs::path& production_dir, bool dry_run,
                                 const std::vector<const Dir*>& skip) {
-  Sweep sweep{production_dir, dry_run, {}};
+  std::vector<std::pair<dev_t, ino_t>> skip_ids;
   for (const Dir* d : skip) {
     struct stat st;
-    if (d != nullptr && d->valid() && ::fstat(d->fd(), &st) == 0) sweep.skip.emplace_back(st.st_dev, st.st_ino);
+    if (d != nullptr && d->valid() && ::fstat(d->fd(), &st) == 0) skip_ids.emplace_back(st.st_dev, st.st_ino);
   }
-  sweep.folder(production, fs::path());
+  auto full = [&](const fs::path& rel) { return rel.empty() ? production_dir : production_dir / rel; };
+  for (const Finding& f : Sweep(dry_run, std::move(skip_ids)).run(production)) {
+    switch (f.kind) {
+      case Finding::Removed:
+        // Logged as if before the removal: the event names what goes.
+        log::warn(kTarget, dry_run ? "[dry-run] removing leftover temporary file" : "removing leftover temporary file",
+                  {{"path", log::path(full(f.rel))}});
+        break;
+      case Finding::NotRemoved:
+        log::warn(kTarget, "removing leftover temporary file", {{"path", log::path(full(f.rel))}});
+        log::error(kTarget, "failed to remove leftover temporary file",
+                   {{"path", log::path(full(f.rel))}, {"error", f.error}});
+        break;
+      case Finding::NotListed:
+        log::error(kTarget, "failed to list folder for leftover temporary files",
+                   {{"path", log::path(full(f.rel))}, {"error", f.error}});
+        break;
+    }
+  }
 }
 
 }  // namespace qvx
