@@ -251,6 +251,14 @@ TEST_F(LauncherTest, BannerBrowserAndConfig) {
   EXPECT_EQ(res->body, "{\"hasQVXServer\":true,\"hasQVXAgent\":true,\"currentVersion\":\"5.0.9\"}\n");
 }
 
+TEST_F(LauncherTest, SettingsFileBesideTheExecutableIsRead) {
+  write_file(install_ / "patchhost.env", "# settings\nPATCHHOST_IV=short\n");
+  Patchhost ph = start();
+  ASSERT_TRUE(ph.waitBanner()) << ph.stderrText();
+  EXPECT_THAT(ph.stderrText(), ::testing::ContainsRegex(std::string(kTimestamp) +
+                                                        "WARN PATCHHOST_IV must be 16 bytes long \\(it has 5\\)"));
+}
+
 TEST_F(LauncherTest, TokenGuardsTheApiOnly) {
   Patchhost ph = start();
   ASSERT_TRUE(ph.waitBanner()) << ph.stderrText();
