@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "core/io_error.h"
+#include "log/console_crash.h"
 #include "log/filter.h"
 #include "log/format_layer.h"
 #include "log/line_format.h"
@@ -80,6 +81,7 @@ std::expected<LoggingGuard, LoggingError> setup_logging(log::LevelFilter level,
   // holds first.
   guard.adopt(std::move(writer->guard));
   if (auto r = log::install(registry); !r) return std::unexpected(LoggingError{r.error(), true});
+  if (console) log::flush_console_on_crash(console);
   return LoggingGuard(std::move(guard));
 }
 
