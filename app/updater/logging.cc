@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "core/io_error.h"
+#include "log/console_crash.h"
 #include "log/filter.h"
 #include "log/format_layer.h"
 #include "log/line_format.h"
@@ -63,16 +64,25 @@ std::expected<LoggingGuard, LoggingError> setup_logging(log::LevelFilter level,
 
   auto registry = std::make_shared<log::Registry>();
   registry->add(std::make_shared<log::FormatLayer>(writer->writer, log::file_style()), file_filter(level));
+  log::WriterGuard guard;
+  std::shared_ptr<log::ProgressBarsLayer> console;
   if (mode == LogMode::Headless) {
-    // Console lines go through the bar layer, so each is printed above the
-    // bars; both show everything at info and above, whatever -v and -q say.
-    auto bars = std::make_shared<log::ProgressBarsLayer>(2);
-    registry->add(bars, log::Filter(log::LevelFilter::Info));
-    registry->add(std::make_shared<log::FormatLayer>(bars, log::console_style_from_env()),
-                  log::Filter(log::LevelFilter::Info));
+    // The console layer prints the lines above its bars, formatted and
+    // written on its own thread; it shows everything at info and above,
+    // whatever -v and -q say.
+    log::ConsoleOptions options;
+    options.fd = 2;
+    options.event_style = log::console_style_from_env();
+    console = std::make_shared<log::ProgressBarsLayer>(std::move(options));
+    registry->add(console, log::Filter(log::LevelFilter::Info));
+    guard = log::WriterGuard([console] { console->release(); });
   }
+  // The file's writer is released after the console; each writes what it
+  // holds first.
+  guard.adopt(std::move(writer->guard));
   if (auto r = log::install(registry); !r) return std::unexpected(LoggingError{r.error(), true});
-  return LoggingGuard(std::move(writer->guard));
+  if (console) log::flush_console_on_crash(console);
+  return LoggingGuard(std::move(guard));
 }
 
 }  // namespace qvx::updater

@@ -6,10 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <expected>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
+#include <vector>
 
 #include "sink.h"
 
@@ -18,9 +19,10 @@ namespace qvx::log {
 class WriterGuard;
 
 // A LineSink that queues lines for the writer thread, which hands them to
-// the target in queue order. A line that finds `capacity` lines outstanding
-// (queued or being written) is dropped; the caller only takes a short lock.
-// Lines written after the guard is released are dropped.
+// the target in queue order, everything queued at a time in one
+// write_lines call. A line that finds `capacity` lines outstanding (queued
+// or being written) is dropped; the caller only takes a short lock. Lines
+// written after the guard is released are dropped.
 class AsyncWriter : public LineSink {
  public:
   static constexpr std::size_t kDefaultCapacity = 128000;
@@ -45,27 +47,31 @@ class AsyncWriter : public LineSink {
   std::shared_ptr<State> state_;
 };
 
-// Owns the writer thread. Releasing it (or destroying it) lets the thread
-// write every line still queued, then stops and joins it. Movable.
+// Owns log output threads (the writer thread, the console thread). Releasing
+// it (or destroying it) lets each thread write everything still queued, then
+// stops and joins it. Movable.
 class WriterGuard {
  public:
   // A guard that owns nothing.
   WriterGuard() = default;
+  // A guard whose release runs `release` once; `release` must let its thread
+  // write what is queued, then stop and join it.
+  explicit WriterGuard(std::function<void()> release);
   ~WriterGuard();
   WriterGuard(WriterGuard&&) noexcept;
   WriterGuard& operator=(WriterGuard&&) noexcept;
   WriterGuard(const WriterGuard&) = delete;
   WriterGuard& operator=(const WriterGuard&) = delete;
 
-  // Drains the queue into the target and joins the thread; later calls do nothing.
+  // Takes over what `other` owns: release() then stops this guard's threads
+  // first, then other's. `other` is left owning nothing.
+  void adopt(WriterGuard&& other);
+
+  // Drains and joins every owned thread, in order; later calls do nothing.
   void release();
 
  private:
-  friend class AsyncWriter;
-  WriterGuard(std::shared_ptr<AsyncWriter::State> state, std::thread thread);
-
-  std::shared_ptr<AsyncWriter::State> state_;
-  std::thread thread_;
+  std::vector<std::function<void()>> releases_;
 };
 
 // The writer to hand to the file layer, and the guard for the entry point.

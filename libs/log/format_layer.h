@@ -1,5 +1,6 @@
-// The layer that turns events into log lines: the console layer and the file
-// layer are both a FormatLayer, differing in style and destination.
+// The layer that turns events into log lines on the emitting thread and
+// hands them to a sink: the file layer is one, in front of the background
+// writer. (The console formats on a thread of its own: progress_bars.h.)
 #pragma once
 
 #include <functional>

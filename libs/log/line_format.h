@@ -16,7 +16,7 @@ void format_local_timestamp(std::string& out);
 // Appends the given instant as local time in the same form.
 void format_local_timestamp(std::string& out, std::chrono::system_clock::time_point when);
 
-// The time formatter both the console and the file layer call for each line.
+// The time formatter the file layer calls for each line.
 struct LocalTimestamp {
   void operator()(std::string& out) const { format_local_timestamp(out); }
 };

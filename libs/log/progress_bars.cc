@@ -1,111 +1,25 @@
 #include "log/progress_bars.h"
 
-#include <sys/ioctl.h>
+#include <pthread.h>
+#include <semaphore.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
-#include <fmt/format.h>
+#include <condition_variable>
+#include <ctime>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
-#include "log/utf8.h"
+#include "log/console_record.h"
 
 namespace qvx::log {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-constexpr std::string_view kTicks[] = {"⠁", "⠂", "⠄", "⡀", "⢀", "⠠", "⠐", "⠈"};
-// A finished bar's spinner stands still as a blank, as indicatif's default
-// spinner does with its final tick string.
-constexpr std::string_view kFinishedTick = " ";
-constexpr std::size_t kBarCells = 40;
-
-constexpr std::string_view kGreen = "\x1b[32m";
-constexpr std::string_view kCyan = "\x1b[36m";
-constexpr std::string_view kBlue = "\x1b[34m";
-constexpr std::string_view kReset = "\x1b[0m";
-
-// Decodes the code point at s[i] (s is valid UTF-8) and advances i.
-char32_t next_code_point(std::string_view s, std::size_t& i) {
-  auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  unsigned char c = b(i);
-  std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-  if (i + n > s.size()) n = 1;
-  char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-  for (std::size_t k = 1; k < n; ++k) cp = (cp << 6) | (b(i + k) & 0x3F);
-  i += n;
-  return cp;
-}
-
-// Terminal cells a code point takes: 0 for combining marks and other
-// zero-width characters, 2 for the East Asian wide ranges, 1 otherwise.
-std::size_t cell_width(char32_t c) {
-  if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return 0;
-  if ((c >= 0x0300 && c <= 0x036F) || (c >= 0x200B && c <= 0x200F) || (c >= 0xFE00 && c <= 0xFE0F) ||
-      (c >= 0x20D0 && c <= 0x20FF) || c == 0xFEFF) {
-    return 0;
-  }
-  if ((c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) || (c >= 0x3041 && c <= 0xA4CF) ||
-      (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
-      (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x1F300 && c <= 0x1F64F) ||
-      (c >= 0x1F900 && c <= 0x1F9FF) || (c >= 0x20000 && c <= 0x3FFFD)) {
-    return 2;
-  }
-  return 1;
-}
-
-// A bar's message with control characters made visible. A raw line feed,
-// carriage return or escape would move the cursor and break the erase that
-// counts on every bar taking exactly one screen line.
-std::string visible_text(std::string_view raw) {
-  std::string text = lossy_utf8(raw);
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    std::size_t start = i;
-    char32_t c = next_code_point(text, i);
-    if (c < 0x20 || c == 0x7F) {
-      fmt::format_to(std::back_inserter(out), "\\x{:02x}", static_cast<unsigned>(c));
-    } else if (c >= 0x80 && c < 0xA0) {
-      fmt::format_to(std::back_inserter(out), "\\u{{{:x}}}", static_cast<unsigned>(c));
-    } else {
-      out.append(text, start, i - start);
-    }
-  }
-  return out;
-}
-
-std::string format_elapsed(Clock::duration d) {
-  auto secs = std::chrono::duration_cast<std::chrono::seconds>(d).count();
-  return fmt::format("{:02}:{:02}:{:02}", secs / 3600, secs / 60 % 60, secs % 60);
-}
-
-// Appends the 40 cells: indicatif's layout, where a partly done bar has
-// floor(fraction * 40) filled cells and a head, and the rest empty.
-void append_bar(std::string& out, std::uint64_t pos, std::uint64_t len, bool finished) {
-  double fraction;
-  if (finished) {
-    fraction = 1.0;
-  } else if (len == 0 || pos == 0) {
-    fraction = 0.0;  // no length yet: nothing to show as done
-  } else {
-    fraction = std::min(1.0, static_cast<double>(pos) / static_cast<double>(len));
-  }
-  std::size_t filled = std::min(kBarCells, static_cast<std::size_t>(fraction * kBarCells));
-  std::size_t head = fraction > 0.0 && filled < kBarCells ? 1 : 0;
-  std::size_t empty = kBarCells - filled - head;
-  if (filled + head > 0) {
-    out += kCyan;
-    out.append(filled, '=');
-    out.append(head, '>');
-    out += kReset;
-  }
-  if (empty > 0) {
-    out += kBlue;
-    out.append(empty, '-');
-    out += kReset;
-  }
-}
 
 // Writes all of data, retrying after signals and short writes. Failures
 // are dropped: logging reports nothing about its own output.
@@ -120,284 +34,307 @@ void write_all(int fd, std::string_view data) {
   }
 }
 
-struct TerminalSize {
-  std::size_t columns = 80;
-  std::size_t rows = 0;  // 0 when unknown
+}  // namespace
+
+// The queue holds records of the calls (console_record.h); the console
+// thread takes all of it at a time. Only the console thread, or a caller
+// once the thread is gone, works on the screen, under screen_mu; the lock
+// order is screen_mu, then mu.
+struct ProgressBarsLayer::State {
+  // What a caller may queue before it waits for the console thread to take
+  // the queue: the console keeps every line, so a console that cannot keep
+  // up slows the callers down rather than grow without bound.
+  static constexpr std::size_t kQueueLimit = 4 << 20;
+  // Output is written at the latest when this much has gathered.
+  static constexpr std::size_t kWriteChunk = 256 << 10;
+  // How long the records after a batch's first gather before the console
+  // thread takes them: taking each as it came would cost the caller a
+  // wake-up, and the console a write, per line.
+  static constexpr std::chrono::milliseconds kGatherTime{2};
+
+  State(ConsoleOptions opts, bool terminal) : options(std::move(opts)), screen(terminal) {
+    ::sem_init(&wake, 0, 0);
+  }
+  ~State() { ::sem_destroy(&wake); }
+
+  ConsoleOptions options;
+
+  std::mutex mu;
+  std::condition_variable space;  // a full queue was taken
+  std::string queue;              // guarded by mu
+  bool running = false;           // guarded by mu: the console thread takes the queue
+  bool released = false;          // guarded by mu
+  std::atomic<bool> stopping{false};  // release() began
+  // Posted for the first record of an empty queue, by release() and by
+  // flush_for_crash(): a semaphore, since posting one is async-signal-safe.
+  sem_t wake;
+  std::thread thread;
+  std::atomic<bool> thread_alive{false};  // from its start until run() returns
+  std::atomic<pid_t> thread_id{0};        // the console thread's, once it runs
+  std::atomic<std::uint64_t> crash_requests{0};
+  std::atomic<std::uint64_t> crash_written{0};  // requests seen before a batch was written
+
+  std::mutex screen_mu;
+  BarScreen screen;              // guarded by screen_mu, as are the buffers below
+  std::string batch;             // records taken from the queue
+  std::string out;               // bytes for the descriptor
+  std::string line;              // one event's line
+  std::string stamp;             // one event's local time
+  console_record::Record record;
+
+  template <typename Append>
+  void submit(Append&& append);
+  void run();
+  bool wait_for_wake(Clock::duration wait);
+  void take_and_process();
+  void process(std::string_view records);
+  void format_event(const console_record::Record& r);
+  void write_out();
 };
 
-TerminalSize terminal_size(int fd) {
-  TerminalSize size;
-  winsize ws{};
-  if (::ioctl(fd, TIOCGWINSZ, &ws) == 0) {
-    if (ws.ws_col > 0) size.columns = ws.ws_col;
-    size.rows = ws.ws_row;
+template <typename Append>
+void ProgressBarsLayer::State::submit(Append&& append) {
+  std::unique_lock lock(mu);
+  if (running && queue.size() >= kQueueLimit) {
+    space.wait(lock, [&] { return queue.size() < kQueueLimit || !running; });
   }
-  return size;
+  if (running) {
+    const bool was_empty = queue.empty();
+    append(queue);
+    lock.unlock();
+    // Only the first record of an empty queue wakes the console thread:
+    // once up, it takes everything queued.
+    if (was_empty) ::sem_post(&wake);
+    return;
+  }
+  // No console thread: written now, behind whatever it left queued.
+  lock.unlock();
+  std::lock_guard screen_lock(screen_mu);
+  lock.lock();
+  append(queue);
+  lock.unlock();
+  take_and_process();
+  write_out();
 }
 
-// How many bars to show so that the bars and the footer fit above the
-// cursor's line: the erase moves the cursor up, and it cannot go past the
-// top of the screen.
-std::size_t bars_that_fit(std::size_t count, std::size_t rows) {
-  std::size_t shown = ProgressBarsLayer::kMaxShown;
-  if (rows == 0) return shown;
-  const std::size_t room = rows > 1 ? rows - 1 : 1;
-  auto lines = [&](std::size_t s) { return std::min(count, s) + (count > s ? 1 : 0); };
-  while (shown > 0 && lines(shown) > room) --shown;
-  return shown;
+// Takes the queue (trading buffers, so both keep their capacity) and
+// processes it. Under screen_mu.
+void ProgressBarsLayer::State::take_and_process() {
+  {
+    std::lock_guard lock(mu);
+    batch.swap(queue);
+  }
+  space.notify_all();
+  if (batch.empty()) return;
+  if (options.mode != TerminalMode::Off) screen.set_size(terminal_size(options.fd));
+  process(batch);
+  batch.clear();
+}
+
+void ProgressBarsLayer::State::process(std::string_view records) {
+  using console_record::Kind;
+  console_record::Reader reader(records);
+  while (reader.next(record)) {
+    const auto at = record.at;
+    switch (record.kind) {
+      case Kind::Event:
+        format_event(record);
+        screen.line(line, at, out);
+        break;
+      case Kind::Line: screen.line(record.text, at, out); break;
+      case Kind::SpanOpen: screen.span_open(record.id, record.parent, record.has_bar); break;
+      case Kind::SpanEnter: screen.span_enter(record.id, at, out); break;
+      case Kind::SpanClose: screen.span_close(record.id, at, out); break;
+      case Kind::Bar: screen.bar(record.id, record.bar, at, out); break;
+    }
+    if (out.size() >= kWriteChunk) write_out();
+  }
+}
+
+void ProgressBarsLayer::State::format_event(const console_record::Record& r) {
+  stamp.clear();
+  format_local_timestamp(stamp, r.when);
+  line.clear();
+  const Event event{r.level, {}, r.text, r.fields, 0};
+  format_line(line, event, *options.event_style, stamp);
+}
+
+void ProgressBarsLayer::State::write_out() {
+  write_all(options.fd, out);
+  out.clear();
+}
+
+// Waits at most `wait` for a post; true when one came.
+bool ProgressBarsLayer::State::wait_for_wake(Clock::duration wait) {
+  const auto deadline = std::chrono::steady_clock::now() + wait;
+  const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline.time_since_epoch()).count();
+  const timespec ts{static_cast<std::time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
+  for (;;) {
+    if (::sem_clockwait(&wake, CLOCK_MONOTONIC, &ts) == 0) return true;
+    if (errno != EINTR) return false;
+  }
+}
+
+void ProgressBarsLayer::State::run() {
+  thread_id.store(::gettid());
+  for (;;) {
+    std::optional<Clock::time_point> due;
+    bool stop;
+    {
+      std::lock_guard screen_lock(screen_mu);
+      const std::uint64_t crash = crash_requests.load();
+      {
+        std::lock_guard lock(mu);
+        stop = !running;
+      }
+      take_and_process();
+      // The console thread is also the ticker: a frame due by now is drawn
+      // behind what was queued.
+      if (auto next = screen.next_frame()) {
+        const auto now = options.steady_clock();
+        if (now >= *next) {
+          screen.set_size(terminal_size(options.fd));
+          screen.draw_frame(now, out);
+        }
+      }
+      write_out();
+      crash_written.store(crash);
+      due = screen.next_frame();
+    }
+    // Stopping: whatever comes later is written by the caller itself.
+    if (stop) break;
+    bool woken;
+    if (due) {
+      // Until the frame is due (on the given clock, which tests fix), but
+      // never less than a millisecond, so that a clock standing still
+      // cannot make this loop spin.
+      woken = wait_for_wake(std::max<Clock::duration>(*due - options.steady_clock(), std::chrono::milliseconds(1)));
+    } else {
+      while (::sem_wait(&wake) != 0 && errno == EINTR) {
+      }
+      woken = true;
+    }
+    // Woken by a first record, the ones that follow it gather for a moment
+    // (no post comes for them until the queue is empty again); a post of
+    // release() or flush_for_crash() ends the gathering, or skips it.
+    if (woken && !stopping.load() && crash_requests.load() == crash_written.load()) wait_for_wake(kGatherTime);
+  }
+  thread_alive.store(false);
+}
+
+namespace {
+
+ConsoleOptions bars_only(int fd, TerminalMode mode) {
+  ConsoleOptions options;
+  options.fd = fd;
+  options.mode = mode;
+  return options;
 }
 
 }  // namespace
 
-std::string render_bar(const BarView& bar, Clock::time_point now) {
-  const bool finished = bar.state.finish_message.has_value();
-  const std::uint64_t len = bar.state.length;
-  // Finishing moves the position to the end, as indicatif's finish does.
-  const std::uint64_t pos = finished ? len : bar.state.position;
-  const Clock::duration elapsed = now > bar.started ? now - bar.started : Clock::duration::zero();
+ProgressBarsLayer::ProgressBarsLayer(int fd, TerminalMode mode) : ProgressBarsLayer(bars_only(fd, mode)) {}
 
-  std::string out;
-  if (bar.depth > 0) {
-    out.append(2 * bar.depth, ' ');
-    out += "↳ ";
+ProgressBarsLayer::ProgressBarsLayer(ConsoleOptions options)
+    : terminal_(options.mode == TerminalMode::On ||
+                (options.mode == TerminalMode::Detect && ::isatty(options.fd) == 1)) {
+  // The screen knows whether it draws from the mode it is given.
+  options.mode = terminal_ ? TerminalMode::On : TerminalMode::Off;
+  state_ = std::make_unique<State>(std::move(options), terminal_);
+  State& s = *state_;
+  s.running = true;
+  s.thread_alive.store(true);
+  // std::thread reports a failed creation by throwing; without the thread
+  // every call is written at once, as after release().
+  try {
+    s.thread = std::thread([&s] { s.run(); });
+  } catch (const std::system_error&) {
+    s.running = false;
+    s.thread_alive.store(false);
+    return;
   }
-  out += kGreen;
-  out += finished ? kFinishedTick : kTicks[static_cast<std::size_t>(elapsed / ProgressBarsLayer::kTickInterval) % 8];
-  out += kReset;
-  out += " [";
-  out += format_elapsed(elapsed);
-  out += "] [";
-  append_bar(out, pos, len, finished);
-  fmt::format_to(std::back_inserter(out), "] {}/{} ", pos, len);
-  out += visible_text(finished ? *bar.state.finish_message : bar.state.message);
-  return out;
+  // The name shows in ps and debuggers; failing to set it changes nothing.
+  pthread_setname_np(s.thread.native_handle(), "qvx-log-console");
 }
 
-std::vector<std::string> render_bars(const std::vector<BarView>& bars, Clock::time_point now, std::size_t max_shown) {
-  std::vector<std::string> lines;
-  const std::size_t shown = std::min(bars.size(), max_shown);
-  lines.reserve(shown + 1);
-  for (std::size_t i = 0; i < shown; ++i) lines.push_back(render_bar(bars[i], now));
-  if (bars.size() > shown) lines.push_back(fmt::format("...and {} more not shown above.", bars.size() - shown));
-  return lines;
-}
+ProgressBarsLayer::~ProgressBarsLayer() { release(); }
 
-std::string clip_line(std::string_view line, std::size_t columns) {
-  std::string out;
-  std::size_t cells = 0;
-  bool styled = false;
-  for (std::size_t i = 0; i < line.size();) {
-    if (line[i] == '\x1b') {
-      // CSI: ESC '[' parameters final byte (0x40..0x7E); else ESC and one byte.
-      std::size_t end = i + 1;
-      if (end < line.size() && line[end] == '[') {
-        ++end;
-        while (end < line.size() && !(line[end] >= 0x40 && line[end] <= 0x7E)) ++end;
-      }
-      end = std::min(line.size(), end + 1);
-      out.append(line, i, end - i);
-      styled = true;
-      i = end;
-      continue;
-    }
-    std::size_t start = i;
-    std::size_t width = cell_width(next_code_point(line, i));
-    if (cells + width > columns) {
-      if (styled) out += kReset;
-      return out;
-    }
-    cells += width;
-    out.append(line, start, i - start);
+void ProgressBarsLayer::release() {
+  State& s = *state_;
+  {
+    std::lock_guard lock(s.mu);
+    if (s.released) return;
+    s.released = true;
+    s.running = false;
   }
-  return out;
+  s.stopping.store(true);
+  s.space.notify_all();
+  ::sem_post(&s.wake);
+  if (s.thread.joinable()) s.thread.join();
+  std::lock_guard screen_lock(s.screen_mu);
+  s.take_and_process();
+  s.screen.clear(s.options.steady_clock(), s.out);
+  s.write_out();
 }
 
-ProgressBarsLayer::ProgressBarsLayer(int fd, TerminalMode mode)
-    : fd_(fd), terminal_(mode == TerminalMode::On || (mode == TerminalMode::Detect && ::isatty(fd) == 1)) {}
-
-ProgressBarsLayer::~ProgressBarsLayer() {
-  std::unique_lock lock(mu_);
-  ++ticker_generation_;
-  cv_.notify_all();
-  std::thread ticker = std::move(ticker_);
-  lock.unlock();
-  if (ticker.joinable()) ticker.join();
-  lock.lock();
-  if (terminal_ && drawn_lines_ > 0) {
-    spans_.clear();
-    draw(lock, {});
+bool ProgressBarsLayer::flush_for_crash(std::chrono::milliseconds timeout) noexcept {
+  State& s = *state_;
+  // Without the thread, every call was written when it was made.
+  if (!s.thread_alive.load()) return true;
+  if (s.thread_id.load() == ::gettid()) return false;
+  const std::uint64_t ticket = s.crash_requests.fetch_add(1) + 1;
+  ::sem_post(&s.wake);
+  constexpr long kStepNs = 1000000;
+  for (long waited = 0;; waited += kStepNs) {
+    // A thread that ended on release() wrote everything first.
+    if (s.crash_written.load() >= ticket || !s.thread_alive.load()) return true;
+    if (waited >= std::chrono::nanoseconds(timeout).count()) return false;
+    const timespec step{0, kStepNs};
+    ::nanosleep(&step, nullptr);
   }
 }
 
+void ProgressBarsLayer::on_event(const Event& event) {
+  State& s = *state_;
+  if (!s.options.event_style) return;
+  const auto at = s.options.steady_clock();
+  const auto when = s.options.wall_clock();
+  s.submit([&](std::string& q) { console_record::append_event(q, at, when, event); });
+}
+
+void ProgressBarsLayer::write_line(std::string_view line) {
+  State& s = *state_;
+  const auto at = s.options.steady_clock();
+  s.submit([&](std::string& q) { console_record::append_line(q, at, line); });
+}
+
+// Span calls matter only where bars are drawn.
 void ProgressBarsLayer::on_span_open(const SpanInfo& span) {
   if (!terminal_) return;
-  std::unique_lock lock(mu_);
-  // Spans without a bar are kept too: a bar's depth counts the bars above
-  // it through them.
-  SpanRecord& r = spans_[span.id];
-  r.parent = span.parent;
-  r.order = next_order_++;
-  r.has_bar = span.has_bar;
+  State& s = *state_;
+  const auto at = s.options.steady_clock();
+  s.submit([&](std::string& q) { console_record::append_span_open(q, at, span); });
 }
 
 void ProgressBarsLayer::on_span_enter(SpanId id) {
   if (!terminal_) return;
-  std::unique_lock lock(mu_);
-  auto it = spans_.find(id);
-  if (it == spans_.end() || !it->second.has_bar || it->second.shown) return;
-  it->second.shown = true;
-  it->second.started = Clock::now();
-  request_redraw(lock);
-  update_ticker(lock);
-}
-
-void ProgressBarsLayer::on_bar(SpanId id, const BarState& bar) {
-  if (!terminal_) return;
-  std::unique_lock lock(mu_);
-  auto it = spans_.find(id);
-  if (it == spans_.end()) return;
-  it->second.bar = bar;
-  if (it->second.shown) request_redraw(lock);
+  State& s = *state_;
+  const auto at = s.options.steady_clock();
+  s.submit([&](std::string& q) { console_record::append_span_enter(q, at, id); });
 }
 
 void ProgressBarsLayer::on_span_close(SpanId id) {
   if (!terminal_) return;
-  std::unique_lock lock(mu_);
-  auto it = spans_.find(id);
-  if (it == spans_.end()) return;
-  const bool was_shown = it->second.shown;
-  std::string final_line;
-  if (was_shown && it->second.bar.finish_message) {
-    // Rendered before the record goes, so the depth is the one it had.
-    for (const auto& [shown_id, view] : shown_bars()) {
-      if (shown_id != id) continue;
-      final_line = clip_line(render_bar(view, Clock::now()), terminal_size(fd_).columns);
-      final_line += '\n';
-    }
-  }
-  spans_.erase(it);
-  if (!final_line.empty() || (was_shown && shown_count() == 0)) {
-    // The finish line goes out now; and the last bar must be gone at once,
-    // since no ticker remains to clear it.
-    draw(lock, final_line);
-  } else if (was_shown) {
-    request_redraw(lock);
-  }
-  update_ticker(lock);
+  State& s = *state_;
+  const auto at = s.options.steady_clock();
+  s.submit([&](std::string& q) { console_record::append_span_close(q, at, id); });
 }
 
-void ProgressBarsLayer::write_line(std::string_view line) {
-  std::unique_lock lock(mu_);
-  if (!terminal_ || drawn_lines_ == 0) {
-    write_all(fd_, line);
-    return;
-  }
-  if (line.empty() || line.back() != '\n') {
-    // Without its line feed the bars would be drawn on the line's own row.
-    std::string whole(line);
-    whole += '\n';
-    draw(lock, whole);
-  } else {
-    draw(lock, line);
-  }
-}
-
-std::size_t ProgressBarsLayer::shown_count() const {
-  return static_cast<std::size_t>(
-      std::ranges::count_if(spans_, [](const auto& kv) { return kv.second.has_bar && kv.second.shown; }));
-}
-
-std::vector<std::pair<SpanId, BarView>> ProgressBarsLayer::shown_bars() const {
-  // Each shown bar hangs under the nearest shown bar among its ancestors;
-  // the bars are listed parent before children, siblings in opening order.
-  struct Node {
-    const SpanRecord* record;
-    SpanId bar_parent;
-  };
-  std::map<std::uint64_t, std::pair<SpanId, Node>> by_order;
-  for (const auto& [id, r] : spans_) {
-    if (!r.has_bar || !r.shown) continue;
-    SpanId up = r.parent;
-    while (up != 0) {
-      auto p = spans_.find(up);
-      if (p == spans_.end()) {
-        up = 0;
-        break;
-      }
-      if (p->second.has_bar && p->second.shown) break;
-      up = p->second.parent;
-    }
-    by_order.emplace(r.order, std::pair{id, Node{&r, up}});
-  }
-  std::vector<std::pair<SpanId, BarView>> out;
-  out.reserve(by_order.size());
-  auto visit = [&](auto& self, SpanId parent, std::size_t depth) -> void {
-    for (const auto& [order, entry] : by_order) {
-      if (entry.second.bar_parent != parent) continue;
-      out.emplace_back(entry.first, BarView{depth, entry.second.record->bar, entry.second.record->started});
-      self(self, entry.first, depth + 1);
-    }
-  };
-  visit(visit, 0, 0);
-  return out;
-}
-
-void ProgressBarsLayer::draw(std::unique_lock<std::mutex>&, std::string_view above) {
-  const Clock::time_point now = Clock::now();
-  const TerminalSize size = terminal_size(fd_);
-  std::vector<BarView> bars;
-  for (auto& entry : shown_bars()) bars.push_back(std::move(entry.second));
-  std::string frame;
-  if (drawn_lines_ > 0) fmt::format_to(std::back_inserter(frame), "\r\x1b[{}A\x1b[J", drawn_lines_);
-  frame += above;
-  // Every bar line ends with a line feed, so the cursor rests at the start
-  // of the line below the bars, where the next line or erase begins.
-  std::size_t lines = 0;
-  for (const std::string& line : render_bars(bars, now, bars_that_fit(bars.size(), size.rows))) {
-    frame += clip_line(line, size.columns);
-    frame += '\n';
-    ++lines;
-  }
-  write_all(fd_, frame);
-  drawn_lines_ = lines;
-  last_draw_ = now;
-  dirty_ = false;
-}
-
-void ProgressBarsLayer::request_redraw(std::unique_lock<std::mutex>& lock) {
-  if (Clock::now() - last_draw_ >= kFrameInterval) {
-    draw(lock, {});
-  } else {
-    // The ticker draws the state as it stands when the interval is over.
-    dirty_ = true;
-    cv_.notify_all();
-  }
-}
-
-void ProgressBarsLayer::update_ticker(std::unique_lock<std::mutex>& lock) {
-  const bool wanted = shown_count() > 0;
-  if (wanted && !ticker_.joinable()) {
-    ticker_ = std::thread([this, generation = ticker_generation_] { ticker_loop(generation); });
-  } else if (!wanted && ticker_.joinable()) {
-    ++ticker_generation_;
-    cv_.notify_all();
-    std::thread ticker = std::move(ticker_);
-    lock.unlock();  // the ticker takes the lock to see that it must stop
-    ticker.join();
-    lock.lock();
-  }
-}
-
-void ProgressBarsLayer::ticker_loop(std::uint64_t generation) {
-  std::unique_lock lock(mu_);
-  while (ticker_generation_ == generation) {
-    const Clock::time_point due = last_draw_ + (dirty_ ? kFrameInterval : kTickInterval);
-    if (Clock::now() >= due) {
-      draw(lock, {});
-      continue;
-    }
-    cv_.wait_until(lock, due);
-  }
+void ProgressBarsLayer::on_bar(SpanId id, const BarState& bar) {
+  if (!terminal_) return;
+  State& s = *state_;
+  const auto at = s.options.steady_clock();
+  s.submit([&](std::string& q) { console_record::append_bar(q, at, id, bar); });
 }
 
 }  // namespace qvx::log

@@ -1,60 +1,68 @@
-// Progress bars for the spans that carry one, drawn at the bottom of a
-// terminal with every log line printed above them.
+// The console layer: progress bars for the spans that carry one, drawn at
+// the bottom of a terminal with every log line printed above them, by a
+// thread of the layer's own.
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <map>
-#include <mutex>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
-#include <utility>
 #include <vector>
 
+#include "bar_screen.h"
 #include "layer.h"
+#include "line_format.h"
 #include "sink.h"
 
 namespace qvx::log {
 
-// One bar as the renderer sees it.
-struct BarView {
-  std::size_t depth = 0;  // shown bars it sits under; 0 for a top-level bar
-  BarState state;
-  std::chrono::steady_clock::time_point started;  // when the bar first appeared
-};
-
-// One bar's line, without a line feed:
-//   {prefix}{spinner} [HH:MM:SS] [40 cells of "=>-"] {pos}/{len} {msg}
-// A finished bar (one with a finish message) shows a full position, a blank
-// spinner and the finish message. A length of 0 means "not known yet".
-std::string render_bar(const BarView& bar, std::chrono::steady_clock::time_point now);
-
-// The lines for the bars in the given order: the first `max_shown`, then the
-// footer "...and N more not shown above." when N are left out. Not clipped.
-std::vector<std::string> render_bars(const std::vector<BarView>& bars, std::chrono::steady_clock::time_point now,
-                                     std::size_t max_shown = 20);
-
-// The line cut to at most `columns` terminal cells. Escape sequences take no
-// cell; a line that was cut ends with a style reset so no colour leaks.
-std::string clip_line(std::string_view line, std::size_t columns);
-
 // Whether a ProgressBarsLayer draws: as isatty() says, or forced.
 enum class TerminalMode { Detect, On, Off };
 
-// Draws a bar for every open span that carries one, from the span's first
-// enter until it closes, on `fd` when it is a terminal; and writes the lines
-// it is given above the bars. On a non-terminal it only passes lines through.
+// How a ProgressBarsLayer is set up.
+struct ConsoleOptions {
+  int fd = 2;
+  TerminalMode mode = TerminalMode::Detect;
+  // When set, every admitted event becomes a console line in this style
+  // (format_line), stamped with the wall clock's time of the event.
+  std::optional<LineStyle> event_style;
+  // The clocks read when a call is captured: the wall clock for the lines'
+  // local time, the steady one for bars and frames. Tests fix them.
+  std::function<std::chrono::system_clock::time_point()> wall_clock = [] {
+    return std::chrono::system_clock::now();
+  };
+  std::function<std::chrono::steady_clock::time_point()> steady_clock = [] {
+    return std::chrono::steady_clock::now();
+  };
+};
+
+// The console: draws a bar for every open span that carries one, from the
+// span's first enter until it closes, on `fd` when it is a terminal, and
+// writes lines above the bars (the lines given to write_line, and with an
+// event style the admitted events). On a non-terminal it only passes lines
+// through.
+//
+// The calling thread only captures the call (its time, and copies of its
+// texts) into a queue. The console thread (a thread of the layer's own)
+// formats and draws in call order and writes everything it finds queued at
+// once, each byte as the call would have written it on its own; it also
+// draws the frames that fall due (the spinner, coalesced bar changes). The
+// queue never drops anything: a caller that finds several MiB queued waits
+// for the console thread to take them. After release(), or when the thread
+// could not be started, each call is written on the calling thread.
 class ProgressBarsLayer final : public Layer, public LineSink {
  public:
-  static constexpr std::size_t kMaxShown = 20;
-  static constexpr std::chrono::milliseconds kFrameInterval{50};  // at most 20 redraws a second
-  static constexpr std::chrono::milliseconds kTickInterval{100};  // spinner speed
+  static constexpr std::size_t kMaxShown = BarScreen::kMaxShown;
+  static constexpr std::chrono::milliseconds kFrameInterval = BarScreen::kFrameInterval;
+  static constexpr std::chrono::milliseconds kTickInterval = BarScreen::kTickInterval;
 
   explicit ProgressBarsLayer(int fd = 2, TerminalMode mode = TerminalMode::Detect);
-  // Stops the spinner thread and clears the bars still shown. The fd stays open.
+  explicit ProgressBarsLayer(ConsoleOptions options);
+  // Releases. The fd stays open.
   ~ProgressBarsLayer() override;
   ProgressBarsLayer(const ProgressBarsLayer&) = delete;
   ProgressBarsLayer& operator=(const ProgressBarsLayer&) = delete;
@@ -62,48 +70,33 @@ class ProgressBarsLayer final : public Layer, public LineSink {
   // True when bars are drawn.
   bool terminal() const { return terminal_; }
 
-  void on_event(const Event&) override {}
+  void on_event(const Event& event) override;
   void on_span_open(const SpanInfo& span) override;
   void on_span_enter(SpanId id) override;
   void on_span_close(SpanId id) override;
   void on_bar(SpanId id, const BarState& bar) override;
 
-  // Writes the line (which ends with a line feed) above the bars, as one
-  // write, never interleaved with a redraw.
+  // Writes the line (which ends with a line feed) above the bars, in one
+  // piece, never interleaved with a redraw.
   void write_line(std::string_view line) override;
 
+  // Writes everything queued, erases the bars still shown, and stops and
+  // joins the console thread; later calls are written at once. Later
+  // releases do nothing.
+  void release();
+
+  // For the crash handlers: asks the console thread to write everything
+  // queued and waits at most `timeout` for it. Async-signal-safe (it only
+  // posts a semaphore, reads atomics and sleeps); true once written, false
+  // on a timeout or when called on the console thread itself.
+  bool flush_for_crash(std::chrono::milliseconds timeout) noexcept;
+
+  // The queue and the console thread; opaque outside progress_bars.cc.
+  struct State;
+
  private:
-  using Clock = std::chrono::steady_clock;
-
-  struct SpanRecord {
-    SpanId parent = 0;
-    std::uint64_t order = 0;  // opening order
-    bool has_bar = false;
-    bool shown = false;  // entered at least once
-    Clock::time_point started;
-    BarState bar;
-  };
-
-  // The shown bars in display order, with their spans.
-  std::vector<std::pair<SpanId, BarView>> shown_bars() const;
-  std::size_t shown_count() const;
-  void draw(std::unique_lock<std::mutex>& lock, std::string_view above);
-  void request_redraw(std::unique_lock<std::mutex>& lock);
-  void update_ticker(std::unique_lock<std::mutex>& lock);
-  void ticker_loop(std::uint64_t generation);
-
-  const int fd_;
   const bool terminal_;
-
-  mutable std::mutex mu_;
-  std::condition_variable cv_;
-  std::map<SpanId, SpanRecord> spans_;
-  std::uint64_t next_order_ = 0;
-  std::size_t drawn_lines_ = 0;  // bar lines on screen below the cursor's line
-  Clock::time_point last_draw_{};
-  bool dirty_ = false;  // a change waits for the next frame
-  std::thread ticker_;
-  std::uint64_t ticker_generation_ = 0;  // bumped to stop the running ticker
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace qvx::log

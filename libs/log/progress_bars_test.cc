@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -15,6 +16,10 @@
 #include <thread>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "log/line_format.h"
+#include "log/log.h"
 #include "log/registry.h"
 #include "log/span.h"
 
@@ -25,6 +30,7 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 const std::string kReset = "\x1b[0m";
+const LineStyle kConsoleStyle{true, true};
 
 std::string spinner(std::string_view frame) { return "\x1b[32m" + std::string(frame) + kReset; }
 std::string cells(std::size_t filled, bool head, std::size_t empty) {
@@ -32,79 +38,6 @@ std::string cells(std::size_t filled, bool head, std::size_t empty) {
   if (filled > 0 || head) out += "\x1b[36m" + std::string(filled, '=') + (head ? ">" : "") + kReset;
   if (empty > 0) out += "\x1b[34m" + std::string(empty, '-') + kReset;
   return out;
-}
-
-BarState state(std::uint64_t len, std::uint64_t pos, std::string msg = {},
-               std::optional<std::string> finish = std::nullopt) {
-  return BarState{len, pos, std::move(msg), std::move(finish)};
-}
-
-TEST(RenderBars, OneBarLine) {
-  const Clock::time_point t0{};
-  struct Case {
-    const char* name;
-    BarView bar;
-    Clock::duration age;
-    std::string expected;
-  };
-  const Case cases[] = {
-      {"fresh bar, no length yet", {0, state(0, 0), t0}, 0ms,
-       spinner("⠁") + " [00:00:00] [" + cells(0, false, 40) + "] 0/0 "},
-      {"half way, spinner on its third frame", {0, state(4, 2, "copying"), t0}, 250ms,
-       spinner("⠄") + " [00:00:00] [" + cells(20, true, 19) + "] 2/4 copying"},
-      {"a third: filled cells round down", {0, state(3, 1, "x"), t0}, 1500ms,
-       spinner("⠈") + " [00:00:01] [" + cells(13, true, 26) + "] 1/3 x"},
-      {"complete: no head", {0, state(4, 4, "copying"), t0}, 800ms,
-       spinner("⠁") + " [00:00:00] [" + cells(40, false, 0) + "] 4/4 copying"},
-      {"past the end stays full", {0, state(4, 9), t0}, 0ms,
-       spinner("⠁") + " [00:00:00] [" + cells(40, false, 0) + "] 9/4 "},
-      {"finished: full, blank spinner, finish message", {0, state(4, 1, "copying", "copied"), t0}, 300ms,
-       spinner(" ") + " [00:00:00] [" + cells(40, false, 0) + "] 4/4 copied"},
-      {"child of a bar", {1, state(2, 1, "report"), t0}, 0ms,
-       "  ↳ " + spinner("⠁") + " [00:00:00] [" + cells(20, true, 19) + "] 1/2 report"},
-      {"grandchild", {2, state(0, 0), t0}, 0ms, "    ↳ " + spinner("⠁") + " [00:00:00] [" + cells(0, false, 40) + "] 0/0 "},
-      {"over an hour", {0, state(0, 0), t0}, 1h + 2min + 3s, spinner("⠐") + " [01:02:03] [" + cells(0, false, 40) + "] 0/0 "},
-      {"over a hundred hours", {0, state(0, 0), t0}, 100h + 5s, spinner("⠄") + " [100:00:05] [" + cells(0, false, 40) + "] 0/0 "},
-      {"control characters in the message stay on one line", {0, state(0, 0, "a\nb\x1b[2Jc\td\u0085"), t0}, 0ms,
-       spinner("⠁") + " [00:00:00] [" + cells(0, false, 40) + "] 0/0 a\\x0ab\\x1b[2Jc\\x09d\\u{85}"},
-      {"invalid UTF-8 in the message", {0, state(0, 0, "a\xff"), t0}, 0ms,
-       spinner("⠁") + " [00:00:00] [" + cells(0, false, 40) + "] 0/0 a\uFFFD"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(render_bars({c.bar}, t0 + c.age), std::vector<std::string>{c.expected}) << c.name;
-  }
-}
-
-TEST(RenderBars, AtMostTwentyShownAndTheRestCounted) {
-  const Clock::time_point t0{};
-  for (std::size_t count : {20u, 21u, 25u}) {
-    std::vector<BarView> bars;
-    for (std::size_t i = 0; i < count; ++i) bars.push_back({0, state(0, 0, "bar " + std::to_string(i)), t0});
-    auto lines = render_bars(bars, t0, 20);
-    ASSERT_EQ(lines.size(), count == 20 ? 20u : 21u) << count;
-    for (std::size_t i = 0; i < 20; ++i) EXPECT_TRUE(lines[i].ends_with("0/0 bar " + std::to_string(i))) << lines[i];
-    if (count > 20) {
-      EXPECT_EQ(lines[20], "...and " + std::to_string(count - 20) + " more not shown above.");
-    }
-  }
-}
-
-TEST(ClipLine, CountsCellsNotBytesOrEscapes) {
-  struct Case {
-    std::string line;
-    std::size_t columns;
-    std::string expected;
-  };
-  const Case cases[] = {
-      {"abcdef", 4, "abcd"},
-      {"abcd", 4, "abcd"},
-      {"\x1b[32mab\x1b[0mcd", 4, "\x1b[32mab\x1b[0mcd"},          // fits: untouched
-      {"\x1b[32mabc\x1b[0mdef", 2, "\x1b[32mab" + kReset},        // cut inside colour: reset added
-      {"  ↳ ⠁ xy", 6, "  ↳ ⠁ "},                                    // arrow and braille are one cell
-      {"a漢字b", 4, "a漢"},                                         // a wide character is never split
-      {"e\u0301e\u0301", 2, "e\u0301e\u0301"},                      // combining marks take no cell
-  };
-  for (const Case& c : cases) EXPECT_EQ(clip_line(c.line, c.columns), c.expected) << c.line;
 }
 
 // Drains a reading end (pipe or pseudo-terminal master) on a thread of its
@@ -401,6 +334,258 @@ TEST(ProgressBarsLayer, BarsAndFooterFitAShortTerminal) {
     return lines.size() == 4 && lines[3] == "...and 3 more not shown above." && lines[2].ends_with("0/0 bar 2");
   })) << ::testing::PrintToString(screen(drain.text()));
   EXPECT_TRUE(screen(drain.text())[0].ends_with("0/0 bar 0"));
+}
+
+// The console with fixed clocks: every line stamped with one wall time,
+// every call made at one steady instant (late enough after the clock's
+// epoch that the first bar is drawn at once).
+const std::chrono::system_clock::time_point kWhen = std::chrono::system_clock::time_point{} + 1700000000s;
+const Clock::time_point kAt = Clock::time_point{} + 1h;
+
+ConsoleOptions fixed_console(int fd, LineStyle style) {
+  ConsoleOptions o;
+  o.fd = fd;
+  o.event_style = style;
+  o.wall_clock = [] { return kWhen; };
+  o.steady_clock = [] { return kAt; };
+  return o;
+}
+
+std::shared_ptr<const Registry> registry_of(std::shared_ptr<Layer> layer) {
+  auto reg = std::make_shared<Registry>();
+  reg->add(std::move(layer), Filter(LevelFilter::Info));
+  return reg;
+}
+
+// A line as the old console (a format layer in front of the bar layer)
+// wrote it for the event, at kWhen.
+std::string old_line(Level level, std::string_view message, std::initializer_list<Field> fields,
+                     LineStyle style = kConsoleStyle) {
+  std::string stamp, line;
+  format_local_timestamp(stamp, kWhen);
+  const std::vector<Field> f(fields);
+  format_line(line, Event{level, "engine", message, f, 0}, style, stamp);
+  return line;
+}
+
+std::string erase(int lines) { return "\r\x1b[" + std::to_string(lines) + "A\x1b[J"; }
+
+TEST(ProgressBarsLayer, ConsoleWritesTheBytesTheSynchronousConsoleWrote) {
+  // A fixed run: lines before, between and after bars, a nested bar that
+  // finishes, bar changes that wait for a frame. `pause` comes between calls.
+  auto run = [](const std::function<void()>& pause) {
+    info("engine", "run started", {{"version", display("0.3.4")}, {"path", path("/opt/qvx")}});
+    pause();
+    Span outer(Level::Info, "engine", "file_ops", true);
+    outer.enter();
+    pause();
+    outer.set_length(3);
+    outer.inc();
+    pause();
+    warn("engine", "replacing file", {{"path", path("a\tb")}});
+    {
+      Span child(Level::Info, "engine", "compliance_report_path", true);
+      child.enter();
+      child.set_length(2);
+      child.set_position(1);
+      pause();
+      info("engine", "line while both");
+      pause();
+      child.finish_with_message("report written");
+    }
+    pause();
+    error("engine", "message with \x1b escape", {{"n", -5}, {"ok", true}, {"count", 7u}});
+    outer.set_position(3);
+    outer.set_message("files");
+    outer = Span();  // closes it
+    pause();
+    info("engine", "after bars");
+  };
+  // What the synchronous console wrote for this run when it took well under
+  // a frame interval (as a run without pauses does): no frame of its own.
+  const std::string l1 =
+      old_line(Level::Info, "run started", {{"version", display("0.3.4")}, {"path", path("/opt/qvx")}});
+  const std::string l2 = old_line(Level::Warn, "replacing file", {{"path", path("a\tb")}});
+  const std::string l3 = old_line(Level::Info, "line while both", {});
+  const std::string l4 = old_line(Level::Error, "message with \x1b escape", {{"n", -5}, {"ok", true}, {"count", 7u}});
+  const std::string l5 = old_line(Level::Info, "after bars", {});
+  const std::string top0 = spinner("⠁") + " [00:00:00] [" + cells(0, false, 40) + "] 0/0 \n";
+  const std::string top1 = spinner("⠁") + " [00:00:00] [" + cells(13, true, 26) + "] 1/3 \n";
+  const std::string child1 = "  ↳ " + spinner("⠁") + " [00:00:00] [" + cells(20, true, 19) + "] 1/2 \n";
+  const std::string child_done =
+      "  ↳ " + spinner(" ") + " [00:00:00] [" + cells(40, false, 0) + "] 2/2 report written\n";
+  const std::string on_terminal = l1 + top0 + erase(1) + l2 + top1 + erase(1) + l3 + top1 + child1 + erase(2) +
+                                  child_done + top1 + erase(1) + l4 + top1 + erase(1) + l5;
+  const std::string on_pipe = l1 + l2 + l3 + l4 + l5;
+
+  struct Case {
+    const char* name;
+    bool use_pty;
+    std::chrono::milliseconds pause;  // longer than the console gathers: one call a batch
+  };
+  const Case cases[] = {
+      {"terminal, calls queued together", true, 0ms},
+      {"terminal, one call at a time", true, 10ms},
+      {"pipe, calls queued together", false, 0ms},
+      {"pipe, one call at a time", false, 10ms},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Pty pty;
+    int fds[2] = {-1, -1};
+    int read_fd = pty.master, write_fd = pty.slave;
+    if (!c.use_pty) {
+      ASSERT_EQ(::pipe(fds), 0);
+      read_fd = fds[0];
+      write_fd = fds[1];
+    }
+    Drain drain(read_fd);
+    {
+      auto console = std::make_shared<ProgressBarsLayer>(fixed_console(write_fd, kConsoleStyle));
+      ScopedRegistry scope(registry_of(console));
+      run([&] { std::this_thread::sleep_for(c.pause); });
+      console->release();
+    }
+    if (c.use_pty) {
+      pty.close_slave();
+    } else {
+      ::close(fds[1]);
+    }
+    ASSERT_TRUE(drain.wait_closed());
+    EXPECT_EQ(drain.text(), c.use_pty ? on_terminal : on_pipe);
+    if (!c.use_pty) ::close(fds[0]);
+  }
+}
+
+TEST(ProgressBarsLayer, EveryThreadsLinesArriveInItsOrder) {
+  constexpr int kThreads = 8;
+  constexpr int kEvents = 3000;
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  Drain drain(fds[0]);
+  {
+    auto console = std::make_shared<ProgressBarsLayer>(fixed_console(fds[1], file_style()));
+    auto reg = registry_of(console);
+    std::vector<std::jthread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+      threads.emplace_back([&, t] {
+        ScopedRegistry scope(reg);
+        for (int i = 0; i < kEvents; ++i) info("engine", "step", {{"t", t}, {"i", i}});
+      });
+    }
+    for (auto& th : threads) th.join();
+    console->release();
+  }
+  ::close(fds[1]);
+  ASSERT_TRUE(drain.wait_closed());
+  ::close(fds[0]);
+  std::vector<int> next(kThreads, 0);
+  int total = 0;
+  const std::string text = drain.text();
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find('\n', at);
+    ASSERT_NE(end, std::string::npos) << "a cut last line";
+    const std::string line = text.substr(at, end + 1 - at);
+    int t = -1, i = -1;
+    const auto tail = line.find(" step t=");
+    ASSERT_NE(tail, std::string::npos) << line;
+    ASSERT_EQ(std::sscanf(line.c_str() + tail, " step t=%d i=%d", &t, &i), 2) << line;
+    ASSERT_TRUE(t >= 0 && t < kThreads) << line;
+    ASSERT_EQ(i, next[t]) << "thread " << t << " out of order";
+    ASSERT_EQ(line, old_line(Level::Info, "step", {{"t", t}, {"i", i}}, file_style()));
+    ++next[t];
+    ++total;
+    at = end + 1;
+  }
+  EXPECT_EQ(total, kThreads * kEvents);
+}
+
+TEST(ProgressBarsLayer, AStalledConsoleHoldsCallersBackAndLosesNothing) {
+  // 40,000 lines of 200 bytes: more than the console queues before callers
+  // wait, and far more than the pipe holds while nobody reads it.
+  constexpr int kLines = 40000;
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  auto console = std::make_shared<ProgressBarsLayer>(fds[1], TerminalMode::Off);
+  std::atomic<int> written{0};
+  std::jthread caller([&] {
+    for (int i = 0; i < kLines; ++i) {
+      console->write_line(fmt::format("{:06} {}\n", i, std::string(192, 'x')));
+      written.store(i + 1);
+    }
+  });
+  std::this_thread::sleep_for(300ms);
+  EXPECT_LT(written.load(), kLines) << "the caller went on while nothing was written";
+  std::string text;
+  {
+    Drain drain(fds[0]);
+    caller.join();
+    console->release();
+    ::close(fds[1]);
+    ASSERT_TRUE(drain.wait_closed());
+    text = drain.text();
+  }
+  ::close(fds[0]);
+  ASSERT_EQ(text.size(), static_cast<std::size_t>(kLines) * 200);
+  for (int i = 0; i < kLines; ++i) {
+    ASSERT_EQ(text.substr(static_cast<std::size_t>(i) * 200, 7), fmt::format("{:06} ", i)) << "line " << i;
+  }
+}
+
+// Everything readable on `fd` now, without waiting.
+std::string read_now(int fd) {
+  std::string out;
+  char buf[4096];
+  for (;;) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 0) <= 0) return out;
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n <= 0) return out;
+    out.append(buf, static_cast<std::size_t>(n));
+  }
+}
+
+// Lines that fit in a pipe together, emitted faster than the console
+// gathers them, so that most are still queued when the test goes on.
+constexpr int kQueued = 1000;
+std::string queued_lines() {
+  std::string lines;
+  for (int i = 0; i < kQueued; ++i) lines += old_line(Level::Info, "queued", {{"i", i}}, file_style());
+  return lines;
+}
+
+TEST(ProgressBarsLayer, ReleaseWritesWhatIsQueuedAndLaterCallsAreWrittenAtOnce) {
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  auto console = std::make_shared<ProgressBarsLayer>(fixed_console(fds[1], file_style()));
+  const std::string expected = queued_lines();
+  {
+    ScopedRegistry scope(registry_of(console));
+    for (int i = 0; i < kQueued; ++i) info("engine", "queued", {{"i", i}});
+    console->release();
+    EXPECT_EQ(read_now(fds[0]), expected);
+    info("engine", "after release");
+    EXPECT_EQ(read_now(fds[0]), old_line(Level::Info, "after release", {}, file_style()));
+  }
+  console.reset();
+  ::close(fds[1]);
+  ::close(fds[0]);
+}
+
+TEST(ProgressBarsLayer, FlushForCrashWritesWhatIsQueuedBeforeItReturns) {
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  auto console = std::make_shared<ProgressBarsLayer>(fixed_console(fds[1], file_style()));
+  const std::string expected = queued_lines();
+  {
+    ScopedRegistry scope(registry_of(console));
+    for (int i = 0; i < kQueued; ++i) info("engine", "queued", {{"i", i}});
+  }
+  EXPECT_TRUE(console->flush_for_crash(5s));
+  EXPECT_EQ(read_now(fds[0]), expected);
+  console.reset();
+  ::close(fds[1]);
+  ::close(fds[0]);
 }
 
 }  // namespace

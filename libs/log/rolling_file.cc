@@ -113,6 +113,19 @@ std::expected<int, std::string> open_append(int dir_fd, const std::string& name)
   return fd;
 }
 
+// Writes all of data, retrying after signals and short writes. A failure
+// loses the rest: logging does not report its own failures.
+void write_all(int fd, std::string_view data) {
+  while (!data.empty()) {
+    ssize_t n = ::write(fd, data.data(), data.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    data.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
 // Whether the entry `e` of the directory `dir_fd` is a regular file; a link
 // is not, whatever it points to.
 bool is_regular_entry(int dir_fd, const struct dirent& e) {
@@ -177,20 +190,27 @@ std::filesystem::path RollingFile::current_path() const {
 }
 
 void RollingFile::write_line(std::string_view line) {
+  const std::size_t end = line.size();
+  write_lines(line, std::span(&end, 1));
+}
+
+void RollingFile::write_lines(std::string_view text, std::span<const std::size_t> ends) {
   std::lock_guard lock(mu_);
-  auto now = options_.clock();
-  if (now >= next_switch_) switch_day(now);
-  const char* p = line.data();
-  std::size_t left = line.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd_, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return;  // the line is lost; logging does not report its own failures
+  // The clock is read for every line, as when lines came one at a time, so
+  // that batching moves no line into another day's file; lines of one day
+  // are written together, up to the one that finds the day over.
+  std::size_t run = 0;    // start of the lines not yet written
+  std::size_t begin = 0;  // start of the line at hand
+  for (std::size_t end : ends) {
+    const auto now = options_.clock();
+    if (now >= next_switch_) {
+      write_all(fd_, text.substr(run, begin - run));
+      switch_day(now);
+      run = begin;
     }
-    p += n;
-    left -= static_cast<std::size_t>(n);
+    begin = end;
   }
+  write_all(fd_, text.substr(run, begin - run));
 }
 
 void RollingFile::switch_day(system_clock::time_point now) {

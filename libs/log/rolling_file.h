@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -41,7 +42,8 @@ struct RollingFileOptions {
 // a day's name is refused like a file that cannot be opened. The first line
 // after UTC midnight opens the next day's file and deletes the oldest
 // regular files of the pattern beyond max_files. Thread-safe; write failures
-// lose the line silently.
+// lose the line silently. Each line's day is the clock's date at its turn,
+// in a batch as for a single line.
 class RollingFile : public LineSink {
  public:
   // Opens the directory and today's file. The error text names the file and
@@ -55,6 +57,9 @@ class RollingFile : public LineSink {
   RollingFile& operator=(const RollingFile&) = delete;
 
   void write_line(std::string_view line) override;
+  // Writes the lines with one write(2) for each run of lines of one day: a
+  // batch that the clock carries past midnight is split where it does.
+  void write_lines(std::string_view text, std::span<const std::size_t> ends) override;
 
   // The path of the file lines currently go to.
   std::filesystem::path current_path() const;

@@ -41,6 +41,11 @@ std::size_t sequence_length(std::string_view s, std::size_t i, std::size_t& bad)
 
 bool is_valid_utf8(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size();) {
+    // Log text is mostly ASCII: those bytes need no decoding.
+    if (static_cast<std::uint8_t>(bytes[i]) < 0x80) {
+      ++i;
+      continue;
+    }
     std::size_t bad;
     std::size_t n = sequence_length(bytes, i, bad);
     if (n == 0) return false;
@@ -50,6 +55,7 @@ bool is_valid_utf8(std::string_view bytes) {
 }
 
 std::string lossy_utf8(std::string_view bytes) {
+  if (is_valid_utf8(bytes)) return std::string(bytes);
   std::string out;
   out.reserve(bytes.size());
   for (std::size_t i = 0; i < bytes.size();) {

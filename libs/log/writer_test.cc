@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <future>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
@@ -152,6 +154,56 @@ TEST(RollingFile, FirstLineAfterUtcMidnightStartsTheNextFile) {
   EXPECT_EQ((*file)->current_path(), dir.path() / "qvx-updater.2024-03-06.log");
   EXPECT_EQ(read_file(dir.path() / "qvx-updater.2024-03-05.log"), "before\nstill before\n");
   EXPECT_EQ(read_file(dir.path() / "qvx-updater.2024-03-06.log"), "after\nlater\n");
+}
+
+// A batch is the lines back to back and where each ends.
+struct Batch {
+  std::string text;
+  std::vector<std::size_t> ends;
+  explicit Batch(std::initializer_list<std::string_view> lines) {
+    for (auto l : lines) {
+      text += l;
+      ends.push_back(text.size());
+    }
+  }
+};
+
+TEST(RollingFile, ABatchIsSplitWhereTheClockPassesMidnight) {
+  // The clock answers one reading after the other: the first for the open,
+  // then one per line as the file takes the batch.
+  struct Case {
+    const char* name;
+    std::vector<system_clock::time_point> readings;
+    const char* first_day;
+    const char* second_day;  // nullptr: no file for the 6th
+  };
+  const auto eve = [](seconds s) { return utc(2024y / March / 5, 23h, 59min) + s; };
+  const auto night = [](seconds s) { return utc(2024y / March / 6) + s; };
+  const Case cases[] = {
+      {"all before midnight", {eve(50s), eve(57s), eve(58s), eve(59s) + 999ms}, "a\nb\nc\n", nullptr},
+      {"midnight inside the batch", {eve(50s), eve(58s), eve(59s), night(0s)}, "a\nb\n", "c\n"},
+      {"midnight before the first line", {eve(50s), night(1s), night(2s), night(3s)}, "", "a\nb\nc\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    auto readings = std::make_shared<std::vector<system_clock::time_point>>(c.readings);
+    auto next = std::make_shared<std::size_t>(0);
+    RollingFileOptions o;
+    o.directory = dir.path();
+    o.clock = [readings, next] { return (*readings)[std::min((*next)++, readings->size() - 1)]; };
+    auto file = RollingFile::open(std::move(o));
+    ASSERT_TRUE(file.has_value()) << file.error();
+    const Batch batch{"a\n", "b\n", "c\n"};
+    (*file)->write_lines(batch.text, batch.ends);
+    EXPECT_EQ(read_file(dir.path() / "qvx-updater.2024-03-05.log"), c.first_day);
+    const fs::path second = dir.path() / "qvx-updater.2024-03-06.log";
+    if (c.second_day) {
+      EXPECT_EQ(read_file(second), c.second_day);
+    } else {
+      EXPECT_FALSE(fs::exists(second));
+    }
+  }
 }
 
 TEST(RollingFile, OpeningAndSwitchingKeepThirtyNewestAndLeaveOtherFilesAlone) {
@@ -411,6 +463,46 @@ TEST(AsyncWriter, ReleasingTheGuardWritesEveryQueuedLineInOrder) {
     ++n;
   }
   EXPECT_EQ(n, kBurst);
+}
+
+TEST(AsyncWriter, LinesOfManyThreadsReachTheFileWholeAndInEachThreadsOrder) {
+  constexpr int kThreads = 8;
+  constexpr int kLines = 20000;
+  TempDir dir;
+  TestClock clock(utc(2024y / March / 5, 9h));
+  auto file = RollingFile::open(options_for(dir.path(), clock));
+  ASSERT_TRUE(file.has_value()) << file.error();
+  auto started = AsyncWriter::start(std::shared_ptr<LineSink>(std::move(*file)), kThreads * kLines);
+  ASSERT_TRUE(started.has_value()) << started.error();
+  auto writer = started->writer;
+  {
+    std::vector<std::jthread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+      threads.emplace_back([&, t] {
+        // Lines of different lengths, so that a line cut or merged at a
+        // batch's edge shows.
+        for (int i = 0; i < kLines; ++i) writer->write_line(fmt::format("t{} {} {}\n", t, i, std::string(i % 50, 'x')));
+      });
+    }
+  }
+  started->guard.release();
+  EXPECT_EQ(writer->dropped(), 0u);
+
+  std::ifstream in(dir.path() / "qvx-updater.2024-03-05.log");
+  std::vector<int> next(kThreads, 0);
+  std::string line;
+  int total = 0;
+  while (std::getline(in, line)) {
+    int t = -1, i = -1;
+    char rest[64] = {};
+    ASSERT_GE(std::sscanf(line.c_str(), "t%d %d %63s", &t, &i, rest), 2) << line;
+    ASSERT_TRUE(t >= 0 && t < kThreads) << line;
+    ASSERT_EQ(i, next[t]) << "thread " << t << " out of order: " << line;
+    ASSERT_EQ(line, fmt::format("t{} {} {}", t, i, std::string(i % 50, 'x')));
+    ++next[t];
+    ++total;
+  }
+  EXPECT_EQ(total, kThreads * kLines);
 }
 
 TEST(AsyncWriter, DestroyingTheGuardDrainsToo) {
