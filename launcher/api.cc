@@ -13,6 +13,7 @@
 #include "launcher/install.h"
 #include "launcher/json_text.h"
 #include "launcher/patch_info.h"
+#include "launcher/run_claim.h"
 #include "launcher/text_rules.h"
 
 namespace qvx::launcher {
@@ -73,6 +74,12 @@ void handlePatchInfo(const httplib::Request& req, httplib::Response& res) {
 void handleShutdown(const httplib::Request& req, httplib::Response& res) {
   if (req.method != "POST") {
     writeMethodNotAllowed(res);
+    return;
+  }
+  // The page never asks while a run is under way; refusing it then keeps
+  // the launcher from ending with the product's services stopped.
+  if (!claimLauncherEnd()) {
+    writeTextError(res, 409, "更新程序執行中，無法關閉伺服器");
     return;
   }
   cancelAutoShutdown();

@@ -29,7 +29,8 @@ void handlePatchInfo(const httplib::Request& req, httplib::Response& res);
 
 // POST: cancels the automatic shutdown, answers 200
 // {"message":"後端服務正在關閉..."} and ends the process with status 0
-// 500 ms later. Other methods: 405.
+// 500 ms later; while an update run is under way it answers 409 instead
+// and the launcher goes on. Other methods: 405.
 void handleShutdown(const httplib::Request& req, httplib::Response& res);
 
 }  // namespace qvx::launcher

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "launcher/console_log.h"
+#include "launcher/run_claim.h"
 
 namespace qvx::launcher {
 
@@ -36,6 +37,9 @@ void scheduleAutoShutdown(std::chrono::milliseconds delay, std::string message) 
           shutdownTimerChanged.wait_until(lock, due, [&] { return armedGeneration != generation; });
       if (replaced) return;
     }
+    // A run that began meanwhile has the launcher; it arms the timer
+    // again when it succeeds.
+    if (!claimLauncherEnd()) return;
     logLine(message);
     exitProcess(0);
   }).detach();

@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "launcher/run_claim.h"
+
 namespace qvx::launcher {
 namespace {
 
@@ -83,6 +85,21 @@ TEST(AutoShutdown, CancelledTimerNeverFires) {
         cancelAutoShutdown();  // nothing pending: no effect
       },
       600ms);
+  EXPECT_EQ(e.status, 7);
+  EXPECT_EQ(e.errText, "");
+}
+
+// A run that begins just as the timer comes due has the launcher: the
+// timer does not end it with the services stopped.
+TEST(AutoShutdown, NoShutdownWhileARunHoldsTheLauncher) {
+  const Ended e = inChild(
+      [] {
+        auto run = claimUpdateRun();
+        if (!run) ::_exit(8);
+        scheduleAutoShutdown(100ms, "during the run");
+        std::this_thread::sleep_for(400ms);
+      },
+      0ms);
   EXPECT_EQ(e.status, 7);
   EXPECT_EQ(e.errText, "");
 }

@@ -112,9 +112,13 @@ class ChildProcess {
   PipeReader stderr_;
 };
 
+// The start failure of a pipe that cannot be made begins with one of these.
+inline constexpr std::string_view kStdoutPipeFailure = "stdout pipe: ";
+inline constexpr std::string_view kStderrPipeFailure = "stderr pipe: ";
+
 // Starts the child with standard output and standard error each on its own
 // pipe. The error is the start failure's text (a pipe that cannot be made
-// says which).
+// says which, by the prefixes above).
 std::expected<ChildProcess, std::string> startProcess(const ProcessSpec& spec);
 
 // The outcome of a command run to its end with its output collected.
@@ -132,6 +136,10 @@ CommandResult runCombined(const ProcessSpec& spec);
 
 // "exit status <n>".
 std::string exitStatusText(std::int64_t status);
+
+// The updater's file name: "qvx-updater.exe" on Windows, "qvx-updater"
+// elsewhere.
+std::string_view updaterFileName();
 
 enum class ServiceAction { Stop, Start };
 

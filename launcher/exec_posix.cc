@@ -220,12 +220,12 @@ std::expected<std::int64_t, std::string> ChildProcess::wait() {
 
 std::expected<ChildProcess, std::string> startProcess(const ProcessSpec& spec) {
   int out[2];
-  if (::pipe2(out, O_CLOEXEC) != 0) return std::unexpected(fmt::format("stdout pipe: {}", errnoText(errno)));
+  if (::pipe2(out, O_CLOEXEC) != 0) return std::unexpected(fmt::format("{}{}", kStdoutPipeFailure, errnoText(errno)));
   PipeReader outReader(out[0]);
   int err[2];
   if (::pipe2(err, O_CLOEXEC) != 0) {
     closeFd(out[1]);
-    return std::unexpected(fmt::format("stderr pipe: {}", errnoText(errno)));
+    return std::unexpected(fmt::format("{}{}", kStderrPipeFailure, errnoText(errno)));
   }
   PipeReader errReader(err[0]);
   auto pid = spawn(spec, out[1], err[1]);
@@ -261,6 +261,8 @@ CommandResult runCombined(const ProcessSpec& spec) {
 }
 
 std::string exitStatusText(std::int64_t status) { return fmt::format("exit status {}", status); }
+
+std::string_view updaterFileName() { return "qvx-updater"; }
 
 ProcessSpec serviceCommand(ServiceAction action, const std::string& name) {
   return ProcessSpec{.program = "systemctl",

@@ -374,8 +374,8 @@ std::expected<std::int64_t, std::string> ChildProcess::wait() {
 
 std::expected<ChildProcess, std::string> startProcess(const ProcessSpec& spec) {
   Owned outR, outW, errR, errW;
-  if (auto p = makePipe(outR, outW); !p) return std::unexpected("stdout pipe: " + p.error());
-  if (auto p = makePipe(errR, errW); !p) return std::unexpected("stderr pipe: " + p.error());
+  if (auto p = makePipe(outR, outW); !p) return std::unexpected(std::string(kStdoutPipeFailure) + p.error());
+  if (auto p = makePipe(errR, errW); !p) return std::unexpected(std::string(kStderrPipeFailure) + p.error());
   auto nul = openNullInput();
   if (!nul) return std::unexpected(nul.error());
   Owned in(*nul);
@@ -412,6 +412,8 @@ CommandResult runCombined(const ProcessSpec& spec) {
 }
 
 std::string exitStatusText(std::int64_t status) { return "exit status " + std::to_string(status); }
+
+std::string_view updaterFileName() { return "qvx-updater.exe"; }
 
 ProcessSpec serviceCommand(ServiceAction action, const std::string& name) {
   return ProcessSpec{.program = "cmd",
