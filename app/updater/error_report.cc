@@ -5,6 +5,7 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -24,6 +25,12 @@ void write_stderr(std::string_view text) {
   }
 }
 
+std::atomic<CrashHook> g_crash_hook{nullptr};
+
+void run_crash_hook() {
+  if (CrashHook hook = g_crash_hook.load()) hook();
+}
+
 void print_backtrace() {
   std::ostringstream out;
   out << boost::stacktrace::stacktrace();
@@ -32,6 +39,7 @@ void print_backtrace() {
 }
 
 [[noreturn]] void on_terminate() {
+  run_crash_hook();
   std::string what = "unknown cause";
   if (auto e = std::current_exception()) {
     try {
@@ -52,6 +60,7 @@ constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 void on_fatal_signal(int sig) {
   // Symbolising is not async-signal-safe, but the process is dying anyway and
   // the backtrace is the one thing an operator can send us.
+  run_crash_hook();
   char head[96];
   int n = std::snprintf(head, sizeof head, "The application crashed: signal %d (%s)\n", sig, ::strsignal(sig));
   if (n > 0) write_stderr(std::string_view(head, static_cast<std::size_t>(n)));
@@ -72,6 +81,8 @@ std::string render_error_report(const ErrorReport& report) {
 }
 
 void print_error_report(const ErrorReport& report) { write_stderr(render_error_report(report)); }
+
+CrashHook set_crash_hook(CrashHook hook) { return g_crash_hook.exchange(hook); }
 
 std::expected<void, std::string> install_error_hooks() {
   std::set_terminate(on_terminate);

@@ -33,4 +33,13 @@ void print_error_report(const ErrorReport& report);
 // end the process as the failure would have.
 std::expected<void, std::string> install_error_hooks();
 
+// A function the crash hooks call first, before they print anything, on
+// whichever thread crashed and possibly inside a signal handler: it may do
+// only what is safe there.
+using CrashHook = void (*)();
+
+// Makes `hook` the one the crash hooks call first and returns the one it
+// replaces (null for none), which the new hook is expected to call in turn.
+CrashHook set_crash_hook(CrashHook hook);
+
 }  // namespace qvx::updater

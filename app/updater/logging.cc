@@ -1,8 +1,11 @@
 #include "app/updater/logging.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -45,21 +48,84 @@ log::Filter file_filter(log::LevelFilter level) {
   return filter;
 }
 
+// Where the notice of a daily file that cannot be switched or pruned goes:
+// standard error, or the log pane while the terminal UI owns the screen.
+using Notice = std::function<void(std::string_view)>;
+
+Notice pane_notice(std::shared_ptr<log::PaneBuffer> pane) {
+  return [pane = std::move(pane)](std::string_view text) {
+    log::PaneLine line{log::Level::Warn, {}};
+    log::format_pane_time(line.text, std::chrono::system_clock::now());
+    line.text += " WARN  log: ";
+    line.text += text;
+    pane->push(std::move(line));
+  };
+}
+
+std::expected<std::unique_ptr<log::RollingFile>, LoggingError> open_file(const fs::path& dir, const Notice& notice) {
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec) return std::unexpected(LoggingError{fmt::format("Failed to create log directory: {}", io_error_text(ec))});
+  log::RollingFileOptions options;
+  options.directory = dir;
+  options.notice = notice;
+  auto file = log::RollingFile::open(std::move(options));
+  if (!file) return std::unexpected(LoggingError{fmt::format("Failed to initialize log directory: {}", file.error())});
+  return std::move(*file);
+}
+
 }  // namespace
+
+// The writer thread's target: the daily file, which can be exchanged for one
+// in another directory while lines are being written.
+class FileTarget : public log::LineSink {
+ public:
+  FileTarget(std::unique_ptr<log::RollingFile> file, Notice notice)
+      : file_(std::move(file)), notice_(std::move(notice)) {}
+
+  void write_line(std::string_view line) override {
+    std::lock_guard lock(mu_);
+    file_->write_line(line);
+  }
+
+  // A batch goes to the file as one, which writes each day's lines at once.
+  void write_lines(std::string_view text, std::span<const std::size_t> ends) override {
+    std::lock_guard lock(mu_);
+    file_->write_lines(text, ends);
+  }
+
+  std::expected<void, std::string> move_to(const fs::path& dir) {
+    auto file = open_file(dir, notice_);
+    if (!file) return std::unexpected(std::move(file.error().message));
+    std::lock_guard lock(mu_);
+    file_ = std::move(*file);
+    return {};
+  }
+
+ private:
+  std::mutex mu_;
+  std::unique_ptr<log::RollingFile> file_;  // guarded by mu_
+  const Notice notice_;
+};
+
+std::function<std::expected<void, std::string>(const std::string&)> LoggingGuard::file_mover() const {
+  return [file = file_](const std::string& dir) { return file->move_to(fs::path(dir)); };
+}
 
 std::expected<LoggingGuard, LoggingError> setup_logging(log::LevelFilter level,
                                                         const std::optional<std::string>& log_dir, LogMode mode) {
   const fs::path dir = log_dir ? fs::path(*log_dir) : fs::path("./logs");
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec) return std::unexpected(LoggingError{fmt::format("Failed to create log directory: {}", io_error_text(ec))});
+  std::shared_ptr<log::PaneBuffer> pane;
+  Notice notice;
+  if (mode == LogMode::TerminalUi) {
+    pane = std::make_shared<log::PaneBuffer>();
+    notice = pane_notice(pane);
+  }
+  auto file = open_file(dir, notice);
+  if (!file) return std::unexpected(std::move(file.error()));
+  auto target = std::make_shared<FileTarget>(std::move(*file), notice);
 
-  log::RollingFileOptions options;
-  options.directory = dir;
-  auto file = log::RollingFile::open(std::move(options));
-  if (!file) return std::unexpected(LoggingError{fmt::format("Failed to initialize log directory: {}", file.error())});
-
-  auto writer = log::AsyncWriter::start(std::shared_ptr<log::LineSink>(std::move(*file)));
+  auto writer = log::AsyncWriter::start(target);
   if (!writer) return std::unexpected(LoggingError{fmt::format("Failed to start the log writer thread: {}", writer.error())});
 
   auto registry = std::make_shared<log::Registry>();
@@ -77,12 +143,17 @@ std::expected<LoggingGuard, LoggingError> setup_logging(log::LevelFilter level,
     registry->add(console, log::Filter(log::LevelFilter::Info));
     guard = log::WriterGuard([console] { console->release(); });
   }
+  if (mode == LogMode::TerminalUi) {
+    auto layer = log::PaneLayer::start(pane);
+    if (!layer) return std::unexpected(LoggingError{layer.error()});
+    registry->add(std::move(*layer), log::Filter(level));
+  }
   // The file's writer is released after the console; each writes what it
   // holds first.
   guard.adopt(std::move(writer->guard));
   if (auto r = log::install(registry); !r) return std::unexpected(LoggingError{r.error(), true});
   if (console) log::flush_console_on_crash(console);
-  return LoggingGuard(std::move(guard));
+  return LoggingGuard(std::move(guard), std::move(target), std::move(pane));
 }
 
 }  // namespace qvx::updater

@@ -1,7 +1,14 @@
 // qvx-updater: applies a patch package to an installed QVX server product.
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include <unistd.h>
 
@@ -9,9 +16,12 @@
 #include "app/updater/error_report.h"
 #include "app/updater/logging.h"
 #include "app/updater/settings.h"
+#include "app/updater/tui/run.h"
 #include "core/engine.h"
 #include "core/prompt.h"
 #include "core/qvxserver_conf.h"
+#include "core/worker.h"
+#include "log/utf8.h"
 
 namespace {
 
@@ -29,6 +39,51 @@ void write_stderr(std::string_view text) {
 int fail(ErrorReport report) {
   print_error_report(report);
   return 1;
+}
+
+// The terminal-UI branch: the worker runs the engine on a thread of its own
+// once the operator starts the run in the form; the UI runs here. The
+// process never ends while a started run is still at work.
+[[noreturn]] void run_terminal_ui(const Cli& cli, Resolution resolved, LoggingGuard& logging) {
+  SharedProgress progress = new_progress_state();
+  WorkerInputs inputs{.database = resolved.database,
+                      .url_from_parts = resolved.url_from_parts,
+                      .move_log = logging.file_mover()};
+  try {
+    std::thread(run_worker, std::move(resolved.config), progress, std::move(inputs)).detach();
+  } catch (const std::system_error& e) {
+    logging.release();
+    std::exit(fail(ErrorReport::make(fmt::format("failed to spawn thread: {}", e.what()))));
+  }
+
+  TuiOptions options{
+      .progress = progress,
+      .config_path = cli.config ? path_text(*cli.config) : std::string(),
+      .report_path =
+          [progress] {
+            std::lock_guard lock(progress->mutex);
+            return progress->state.report_path;
+          },
+      .form = std::move(resolved.form),
+      .log_lines = logging.pane(),
+  };
+  auto ended = run_tui(std::move(options));
+  if (!ended) print_error_report(ended.error());
+
+  // A run that was started finishes, its rollback included, before the
+  // process ends: the screen is the operator's again, so say why it waits.
+  std::unique_lock lock(progress->mutex);
+  if (progress->state.phase == 1) {
+    write_stderr("qvx-updater: the update is still running; waiting for it to finish\n");
+    progress->changed.wait(lock, [&] { return progress->state.phase == 2; });
+  }
+  lock.unlock();
+  logging.release();
+  // The worker may still be alive: waiting for a start that never came, or
+  // logging its first event. Ending the process here skips the destructors
+  // of the logger and the other statics that it could still be using.
+  std::fflush(nullptr);
+  std::_Exit(ended ? 0 : 1);
 }
 
 int run(int argc, char** argv) {
@@ -77,9 +132,7 @@ int run(int argc, char** argv) {
     return static_cast<int>(result);
   }
 
-  write_stderr("the terminal UI is not available in this build; run with --no-tui\n");
-  logging->release();
-  return 1;
+  run_terminal_ui(*cli, std::move(*resolved), *logging);
 }
 
 }  // namespace

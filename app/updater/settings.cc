@@ -1,18 +1,15 @@
 #include "app/updater/settings.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <exception>
 #include <utility>
 
 #include <fmt/format.h>
 #include <toml++/toml.h>
 
-#include "core/io_error.h"
+#include "core/db_url.h"
 #include "core/path_safety.h"
 #include "core/qvxserver_conf.h"
+#include "core/text_file.h"
 #include "log/utf8.h"
 
 namespace qvx::updater {
@@ -32,56 +29,16 @@ namespace {
 
 constexpr std::string_view kUpdaterVersion = "0.3.4";
 
-// The whole file as UTF-8 text, or the text of what went wrong.
-std::expected<std::string, std::string> read_text_file(const fs::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::unexpected(io_error_text(errno));
-  std::string content;
-  char buf[8192];
-  for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int err = errno;
-      ::close(fd);
-      return std::unexpected(io_error_text(err));
-    }
-    if (n == 0) break;
-    content.append(buf, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  if (!is_valid_utf8(content)) return std::unexpected(std::string("stream did not contain valid UTF-8"));
-  return content;
-}
-
-// The migration file's text after the path check. The two failures carry
-// the check's message or the read error, told apart for the caller's message.
-struct MigrationFailure {
-  bool rejected;
-  std::string text;
-};
-
-std::expected<std::string, MigrationFailure> read_migration(const fs::path& path) {
-  if (auto ok = check_migration_file(path); !ok) {
-    return std::unexpected(MigrationFailure{.rejected = true, .text = std::move(ok.error())});
-  }
-  auto text = read_text_file(path);
-  if (!text) return std::unexpected(MigrationFailure{.rejected = false, .text = std::move(text.error())});
-  return std::move(*text);
-}
-
 std::expected<std::optional<std::string>, std::string> resolve_migration(const Cli& cli, const ConfigDocument* doc) {
   if (const auto& given = cli.updater.migration_file) {
-    auto sql = read_migration(*given);
+    auto sql = read_migration_file(*given);
     if (sql) return std::optional<std::string>(std::move(*sql));
-    if (sql.error().rejected) return std::unexpected(fmt::format("migration file path rejected: {}", sql.error().text));
-    return std::unexpected(
-        fmt::format("failed to read migration file {}: {}", path_text(*given), sql.error().text));
+    return std::unexpected(sql.error().message(*given));
   }
   // A file named only by the configuration is optional: a wrong one means
   // no migration text, and the engine looks in the package instead.
   if (auto named = config_get_str(doc, "database", "migration_file")) {
-    if (auto sql = read_migration(fs::path(*named))) return std::optional<std::string>(std::move(*sql));
+    if (auto sql = read_migration_file(fs::path(*named))) return std::optional<std::string>(std::move(*sql));
   }
   return std::optional<std::string>();
 }
@@ -107,7 +64,7 @@ std::expected<ConfigDocument, std::string> load_config_document(const fs::path& 
   if (auto ok = check_not_system_dir(path); !ok) {
     return std::unexpected(fmt::format("config file path rejected: {}", ok.error()));
   }
-  auto text = read_text_file(path);
+  auto text = read_utf8_file(path);
   if (!text) return std::unexpected(fmt::format("failed to read config file {}: {}", path_text(path), text.error()));
 
   // The library is built with exceptions, so its parse errors are thrown;
@@ -132,25 +89,6 @@ std::optional<std::string> config_get_str(const ConfigDocument* doc, std::string
   const toml::value<std::string>* value = (*t)[key].as_string();
   if (value == nullptr) return std::nullopt;
   return value->get();
-}
-
-std::string percent_encode_userinfo(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(text.size());
-  for (const char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                       c == '.' || c == '_' || c == '~';
-    if (plain) {
-      out.push_back(ch);
-    } else {
-      out.push_back('%');
-      out.push_back(kHex[c >> 4]);
-      out.push_back(kHex[c & 0x0F]);
-    }
-  }
-  return out;
 }
 
 std::expected<Resolution, std::string> resolve_settings(const Cli& cli, const ConfigDocument* doc,
@@ -187,9 +125,10 @@ std::expected<Resolution, std::string> resolve_settings(const Cli& cli, const Co
   } else if (db.db_password_stdin) {
     r.password = prompted;
   }
-  if (r.password || db.db_password_stdin) {
-    c.db_url = fmt::format("postgres://{}:{}@{}:{}/{}", percent_encode_userinfo(user),
-                           percent_encode_userinfo(r.password.value_or("")), host, port, name);
+  r.database = DbSettings{.host = host, .name = name, .user = user, .port = port};
+  r.url_from_parts = r.password.has_value() || db.db_password_stdin;
+  if (r.url_from_parts) {
+    c.db_url = postgres_url(user, r.password.value_or(""), host, fmt::format("{}", port), name);
   } else {
     c.db_url = config_get_str(doc, "database", "url");
   }

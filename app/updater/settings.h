@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "app/updater/cli.h"
+#include "core/db_url.h"
+#include "core/qvxserver_conf.h"
 #include "core/updater_config.h"
 
 namespace qvx::updater {
@@ -51,12 +53,17 @@ std::optional<std::string> config_get_str(const ConfigDocument* doc, std::string
 
 // The outcome of resolution. server_conf_read is false when the server
 // configuration could not be read (the caller logs that once logging is up);
-// password is the known database password, if any.
+// password is the known database password, if any; database holds the
+// host, port, name and user the settings were resolved with, and
+// url_from_parts tells whether db_url was built from them and a password
+// (one was known, or --db-password-stdin asked for one).
 struct Resolution {
   UpdaterConfig config;
   FormValues form;
   bool server_conf_read = false;
   std::optional<std::string> password;
+  DbSettings database;
+  bool url_from_parts = false;
 };
 
 // Resolves every setting; reads the server configuration below the resolved
@@ -68,9 +75,5 @@ struct Resolution {
 std::expected<Resolution, std::string> resolve_settings(const Cli& cli, const ConfigDocument* doc,
                                                         const std::optional<std::filesystem::path>& cwd,
                                                         const std::optional<std::string>& prompted);
-
-// The bytes as URL user information: every byte but A-Z a-z 0-9 - . _ ~
-// becomes "%" and two upper-case hexadecimal digits.
-std::string percent_encode_userinfo(std::string_view text);
 
 }  // namespace qvx::updater

@@ -168,4 +168,38 @@ std::string mask_db_url(std::string_view url) {
   return out;
 }
 
+std::string percent_encode_userinfo(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size());
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                       c == '.' || c == '_' || c == '~';
+    if (plain) {
+      out.push_back(ch);
+    } else {
+      out.push_back('%');
+      out.push_back(kHex[c >> 4]);
+      out.push_back(kHex[c & 0x0F]);
+    }
+  }
+  return out;
+}
+
+std::string postgres_url(std::string_view user, std::string_view password, std::string_view host,
+                         std::string_view port, std::string_view name) {
+  std::string url = "postgres://";
+  url += percent_encode_userinfo(user);
+  url += ':';
+  url += percent_encode_userinfo(password);
+  url += '@';
+  url += host;
+  url += ':';
+  url += port;
+  url += '/';
+  url += name;
+  return url;
+}
+
 }  // namespace qvx

@@ -21,4 +21,13 @@ namespace qvx {
 // text itself.
 std::string mask_db_url(std::string_view url);
 
+// The bytes as URL user information: every byte but A-Z a-z 0-9 - . _ ~
+// becomes "%" and two upper-case hexadecimal digits.
+std::string percent_encode_userinfo(std::string_view text);
+
+// "postgres://{user}:{password}@{host}:{port}/{name}" with user and password
+// percent-encoded; host, port and name inserted as they stand.
+std::string postgres_url(std::string_view user, std::string_view password, std::string_view host,
+                         std::string_view port, std::string_view name);
+
 }  // namespace qvx

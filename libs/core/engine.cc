@@ -148,6 +148,7 @@ class Run {
                     std::move(rollback), std::string(reason), std::move(verification),
                     restored, gaps_, manifest_};
     if (dirs_) in.extracted_files = dirs_->staged_digests.size();
+    in.progress = &progress_;
     bodies_.write_report(in);
   }
 

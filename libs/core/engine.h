@@ -42,6 +42,8 @@ struct ReportInputs {
   const FileOpList& manifest;
   // The files stage 2 unpacked from the package (0 before it ran).
   std::uint64_t extracted_files = 0;
+  // The run's record, told where the report went once it is written.
+  const SharedProgress* progress = nullptr;
 };
 
 using Status = std::expected<void, std::string>;

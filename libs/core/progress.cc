@@ -56,4 +56,8 @@ void set_activity(const SharedProgress& progress, std::uint8_t value) {
   update(progress, [&](ProgressState& s) { s.activity = value; });
 }
 
+void set_report_path(const SharedProgress& progress, std::string path) {
+  update(progress, [&](ProgressState& s) { s.report_path = std::move(path); });
+}
+
 }  // namespace qvx

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,13 @@ inline constexpr std::array<std::string_view, kStageCount> kStageNames = {
     "Checksum Validation", "System Backup",           "Package Decompression",
     "Config Diff & Merge", "Active File Replacement", "Database Migration"};
 
+// The twelve texts of the terminal UI's form as the operator confirmed them,
+// in form order, exactly as typed.
+struct ConfirmedForm {
+  std::string package_path{}, checksum{}, production_dir{}, staging_dir{}, backup_dir{}, db_host{}, db_port{},
+      db_name{}, db_user{}, db_password{}, log_path{}, migration_file{};
+};
+
 // The record behind the lock.
 struct ProgressState {
   std::array<Stage, kStageCount> stages;
@@ -50,6 +58,11 @@ struct ProgressState {
   bool dry_run = false;
   std::uint8_t phase = 0;     // 0 waiting, 1 started by the terminal UI, 2 finished
   std::uint8_t activity = 0;  // 0 normal, 2 reverting files
+  // Handed to the worker with the start signal, in the critical section
+  // that sets phase 1; the worker takes them out when it wakes.
+  std::optional<ConfirmedForm> confirmed;
+  // The compliance report this run wrote; empty until it is written.
+  std::string report_path;
 };
 
 // One mutex around the record plus the condition variable that every change
@@ -78,5 +91,8 @@ void set_progress(const SharedProgress& progress, std::uint64_t done, std::uint6
 
 // Sets activity.
 void set_activity(const SharedProgress& progress, std::uint8_t value);
+
+// Sets report_path: the report is written there.
+void set_report_path(const SharedProgress& progress, std::string path);
 
 }  // namespace qvx

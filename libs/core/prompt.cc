@@ -127,4 +127,12 @@ std::optional<std::string> prompt_password(std::string_view prompt) {
   return answer;
 }
 
+unsigned count_missing_parameters(const UpdaterConfig& config) {
+  unsigned count = 0;
+  if (config.package_path.empty()) ++count;
+  if (config.backup_dir.empty()) ++count;
+  if (config.migration_sql && !config.db_url) count += 5;
+  return count;
+}
+
 }  // namespace qvx

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/updater_config.h"
+
 namespace qvx {
 
 // Writes `prompt` to the controlling terminal, reads one line from it with
@@ -17,5 +19,11 @@ namespace qvx {
 // delivers each caught signal again under the previous disposition; call
 // it before other threads exist.
 std::optional<std::string> prompt_password(std::string_view prompt);
+
+// The parameters the settings lack, for the terminal UI's worker to log
+// before the form collects them: 1 for an empty package_path, 1 for an
+// empty backup_dir, 5 (host, port, name, user, password) for migration SQL
+// without a database URL. 0 to 7.
+unsigned count_missing_parameters(const UpdaterConfig& config);
 
 }  // namespace qvx

@@ -399,6 +399,7 @@ void write_compliance_report(const ReportInputs& in) {
     return;
   }
   log::info(kTarget, "compliance report written", {{"path", log::Value(path_text(path))}});
+  if (in.progress) set_report_path(*in.progress, path_text(path));
 }
 
 }  // namespace qvx

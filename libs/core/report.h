@@ -13,8 +13,9 @@
 namespace qvx {
 
 // Builds the run's report from `in` and the values it gathers itself and
-// writes it to compliance_report_path(production_dir, start_time). Never
-// fails: a failed write is logged as ERROR "failed to write compliance report".
+// writes it to compliance_report_path(production_dir, start_time); once it
+// is written, in.progress (when set) gets its path. Never fails: a failed
+// write is logged as ERROR "failed to write compliance report".
 void write_compliance_report(const ReportInputs& in);
 
 // `dir` joined with "compliance-report-<local %Y%m%d%H%M%S of when>.txt";
