@@ -137,6 +137,10 @@ CommandResult runCombined(const ProcessSpec& spec);
 // "exit status <n>".
 std::string exitStatusText(std::int64_t status);
 
+// Reads the child's standard output to its end and waits for it: what a
+// command run to its end gives (the platforms' runCombined share it).
+CommandResult collectCommandResult(ChildProcess& child);
+
 // The updater's file name: "qvx-updater.exe" on Windows, "qvx-updater"
 // elsewhere.
 std::string_view updaterFileName();

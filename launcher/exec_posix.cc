@@ -244,23 +244,9 @@ CommandResult runCombined(const ProcessSpec& spec) {
   if (!pid) return {.failure = pid.error(), .output = {}};
   ChildProcess child(*pid, std::move(reader), PipeReader{});
 
-  CommandResult result;
-  char buf[4096];
-  for (;;) {
-    auto n = child.stdoutPipe().read(buf);
-    if (!n || *n == 0) break;
-    result.output.append(buf, *n);
-  }
-  auto status = child.wait();
-  if (!status) {
-    result.failure = status.error();
-  } else if (*status != 0) {
-    result.failure = exitStatusText(*status);
-  }
-  return result;
+  return collectCommandResult(child);
 }
 
-std::string exitStatusText(std::int64_t status) { return fmt::format("exit status {}", status); }
 
 std::string_view updaterFileName() { return "qvx-updater"; }
 

@@ -395,23 +395,9 @@ CommandResult runCombined(const ProcessSpec& spec) {
   if (!pi) return {.failure = pi.error(), .output = {}};
   ChildProcess child(asInt(pi->hProcess), PipeReader(asInt(r.release())), PipeReader{});
 
-  CommandResult result;
-  char buf[4096];
-  for (;;) {
-    auto n = child.stdoutPipe().read(buf);
-    if (!n || *n == 0) break;
-    result.output.append(buf, *n);
-  }
-  auto status = child.wait();
-  if (!status) {
-    result.failure = status.error();
-  } else if (*status != 0) {
-    result.failure = exitStatusText(*status);
-  }
-  return result;
+  return collectCommandResult(child);
 }
 
-std::string exitStatusText(std::int64_t status) { return "exit status " + std::to_string(status); }
 
 std::string_view updaterFileName() { return "qvx-updater.exe"; }
 
