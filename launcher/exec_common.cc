@@ -1,9 +1,20 @@
 // What the platform layers of process start share.
 #include <string>
+#include <utility>
 
 #include "launcher/exec.h"
 
 namespace qvx::launcher {
+
+PipeReader::~PipeReader() { close(); }
+
+PipeReader& PipeReader::operator=(PipeReader&& o) noexcept {
+  if (this != &o) {
+    close();
+    handle_ = std::exchange(o.handle_, kNone);
+  }
+  return *this;
+}
 
 std::string exitStatusText(std::int64_t status) { return "exit status " + std::to_string(status); }
 

@@ -179,16 +179,6 @@ std::expected<void, std::string> systemRandomBytes(std::span<unsigned char> out)
 
 void removeEnvironmentVariable(const std::string& name) { ::unsetenv(name.c_str()); }
 
-PipeReader::~PipeReader() { close(); }
-
-PipeReader& PipeReader::operator=(PipeReader&& o) noexcept {
-  if (this != &o) {
-    close();
-    handle_ = std::exchange(o.handle_, kNone);
-  }
-  return *this;
-}
-
 void PipeReader::close() {
   if (handle_ != kNone) closeFd(static_cast<int>(handle_));
   handle_ = kNone;

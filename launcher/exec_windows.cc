@@ -333,16 +333,6 @@ void removeEnvironmentVariable(const std::string& name) {
   _wputenv_s(wname.c_str(), L"");
 }
 
-PipeReader::~PipeReader() { close(); }
-
-PipeReader& PipeReader::operator=(PipeReader&& o) noexcept {
-  if (this != &o) {
-    close();
-    handle_ = std::exchange(o.handle_, kNone);
-  }
-  return *this;
-}
-
 void PipeReader::close() {
   if (handle_ != kNone) CloseHandle(asHandle(handle_));
   handle_ = kNone;

@@ -387,9 +387,10 @@ Status BackupRun::back_up(std::string_view path) {
     dirs_.linked_backups.push_back(dst);
   } else {
     if (auto r = copy_between_dirs(*folder_prod_, *found, *folder_snap_, *found); !r) {
-      // Named as production names it.
-      return std::unexpected(fmt::format("copy {}: {}", path_text(counterpart),
-                                         r.error().substr(r.error().find(": ") + 2)));
+      // Named as production names it, not by its name in the folder.
+      const std::string local = fmt::format("copy {}: ", path_text(*found));
+      std::string cause = r.error().starts_with(local) ? r.error().substr(local.size()) : r.error();
+      return std::unexpected(fmt::format("copy {}: {}", path_text(counterpart), cause));
     }
     dirs_.writes.wrote(Tree::Backup, in_backup);
   }
