@@ -20,6 +20,7 @@
 #include <fmt/format.h>
 
 #include "core/archive_kind.h"
+#include "core/config_merge.h"
 #include "core/extraction.h"
 #include "core/gzip_feed.h"
 #include "core/io_error.h"
@@ -375,14 +376,15 @@ Status BackupRun::back_up(std::string_view path) {
   log::debug(kTarget, "backing up file", {{"src", log::path(counterpart)}, {"dst", log::path(dst)}});
   const fs::path in_backup = fs::path(dirs_.snapshot->name()) / dst;
   dirs_.writes.changed_dir(Tree::Backup, in_backup.parent_path());
-  // A file that the replacement will rename a new file over is kept as a
-  // second name of itself: nothing writes to it in place, so once the new
-  // file has its name the snapshot's name still holds the old content, and
-  // no data is copied. Elsewhere (a configuration file the merge may leave
-  // as it is, another file system, the kernel's link protections) it is a
-  // copy.
+  // A file that the replacement or the merge will rename a new file over is
+  // kept as a second name of itself: nothing writes to it in place, so once
+  // the new file has its name the snapshot's name still holds the old
+  // content, and no data is copied. A file the run leaves as it is gets a
+  // copy of its own when the run ends (detach_linked_backups). Elsewhere (a
+  // file neither stage rewrites, another file system, the kernel's link
+  // protections) it is a copy.
   auto st = folder_prod_->stat(*found, /*follow=*/false);
-  if (st && S_ISREG(st->st_mode) && !excluded_from_replacement(file_name) &&
+  if (st && S_ISREG(st->st_mode) && (!excluded_from_replacement(file_name) || is_merged_config_name(file_name)) &&
       folder_prod_->link_file(*found, *folder_snap_, *found)) {
     dirs_.linked_backups.push_back(dst);
   } else {

@@ -348,6 +348,11 @@ std::expected<void, std::string> Walk::merge_file(const fs::path& dir, const std
 
 }  // namespace
 
+bool is_merged_config_name(const std::string& file_name) {
+  auto ext = extension_of(file_name);
+  return ext && is_key_value_ext(*ext);
+}
+
 std::expected<void, std::string> merge_config_tree(const fs::path& src_root, const fs::path& dir,
                                                    const fs::path& production_dir, bool dry_run,
                                                    const RootDirs& production_root_dirs, FileOpList& ops,
@@ -368,7 +373,13 @@ std::expected<void, std::string> merge_config_tree(const fs::path& src_root, con
     return r;
   }
   for (const PendingRename& p : walk.pending) dirs.writes.changed_dir(Tree::Production, p.dir_rel);
+  const PendingRenames all = walk.pending;
   auto committed = commit_pending_renames(dirs.production, walk.pending);
+  // The renames made are the first ones; their old files are the
+  // snapshot's alone from now on.
+  for (std::size_t i = 0; i + walk.pending.size() < all.size(); ++i) {
+    dirs.renamed_over.insert((all[i].dir_rel / all[i].leaf).native());
+  }
   // What could not be renamed any more leaves no temporary file behind.
   abandon_pending_renames(dirs.production, walk.pending);
   return committed;

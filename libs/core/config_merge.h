@@ -38,6 +38,11 @@ std::expected<void, std::string> merge_config_file(const std::filesystem::path& 
                                                    const std::filesystem::path& source, bool dry_run,
                                                    OperationalDirs& dirs);
 
+// Whether the merge may rewrite a production file of this name (its
+// extension is "conf" or "properties", any case). It rewrites one only by
+// renaming a new file over the name, never in place.
+bool is_merged_config_name(const std::string& file_name);
+
 // Puts back what a failed merge changed, from its records in reverse order:
 // a Replaced target gets the snapshot's copy back in one step, a New one is
 // removed. Never fails: each problem is logged as an ERROR and skipped.

@@ -210,6 +210,7 @@ Status deploy_file(const Walk& w, Place& at, const std::string& name) {
     return std::unexpected(fmt::format("failed to move {} into production: {}", path_text(n), r.error()));
   }
   w.dirs.writes.changed_dir(Tree::Production, at.dst_rel);
+  if (same_name) w.dirs.renamed_over.insert((at.dst_rel / n).native());
   if (counterpart && !same_name && old != OldFile::Moved) {
     // A superseded release: its name goes once its successor is in.
     if (auto r = remove_replaced(at, *found, *counterpart); !r) return r;

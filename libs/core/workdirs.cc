@@ -101,6 +101,7 @@ void detach_linked_backups(OperationalDirs& dirs) {
   const Dir* snapshot = dirs.snapshot ? dirs.snapshot->made() : nullptr;
   if (snapshot == nullptr) return;
   for (const fs::path& rel : dirs.linked_backups) {
+    if (dirs.renamed_over.contains(rel.native())) continue;
     auto kept = snapshot->stat(rel, /*follow=*/false);
     auto live = dirs.production.stat(rel, /*follow=*/false);
     if (!kept || !live || kept->st_dev != live->st_dev || kept->st_ino != live->st_ino) continue;

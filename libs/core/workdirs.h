@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_set>
 
 #include "core/dir_handle.h"
 #include "core/durability.h"
@@ -41,6 +42,10 @@ struct OperationalDirs {
   // the snapshot, which are the production paths too): they hold the old
   // content only once a new file is renamed over the production name.
   std::vector<std::filesystem::path> linked_backups;
+  // Production names (relative to the production handle) that the run has
+  // renamed a new file over: a linked backup entry of one of them shares
+  // nothing with production any more.
+  std::unordered_set<std::string> renamed_over;
 };
 
 // The path of `full` relative to the production directory, when it lies
