@@ -123,7 +123,12 @@ std::pair<std::string, std::string> split_leaf(const std::string& rel) {
 
 class StagingTree {
  public:
-  explicit StagingTree(const Dir& root) : root_(root) {}
+  StagingTree(const Dir& root, StagedEntries& entries) : root_(root), entries_(entries) {}
+
+  // Records the file `rel` as made, the first time it is written.
+  void made_file(const std::string& rel, const StagedDigests& digests) {
+    if (!digests.contains(rel)) entries_.push_back(StagedEntry{rel, EntryType::File});
+  }
 
   // Creates the directory `rel` ("a/b"; empty: the subfolder) with its
   // missing parents (0777 under the mask); the I/O error's text.
@@ -153,7 +158,7 @@ class StagingTree {
     // Whatever was there already must be a directory itself, not a link.
     int fd = open_leaf(*parent, leaf, O_PATH | O_DIRECTORY, 0);
     if (fd < 0) return std::unexpected(io_error_text(errno));
-    made_.insert(rel);
+    if (made_.insert(rel).second) entries_.push_back(StagedEntry{rel, EntryType::Directory});
     open_.emplace_front(rel, UniqueFd(fd));
     // Archives list a folder's files together; a few handles cover the
     // walk back up after a subfolder without holding one per folder.
@@ -164,6 +169,7 @@ class StagingTree {
  private:
   static constexpr std::size_t kOpenHandles = 16;
   const Dir& root_;
+  StagedEntries& entries_;
   std::unordered_set<std::string> made_;
   std::list<std::pair<std::string, UniqueFd>> open_;
 };
@@ -294,6 +300,7 @@ class TarUnpacker {
     }
     // What the file holds as it is written, for the check after the
     // replacement; a later entry of the same name replaces the record.
+    tree_.made_file(rel, digests_);
     digests_[rel] = hash_.finish();
     writes_.wrote(Tree::Staging, subfolder_name_ / rel);
     // The creation mode is exact unless the mask took bits from it.
@@ -397,6 +404,7 @@ class ZipUnpacker {
         return std::unexpected(io_error_text(err));
       }
       hash_.update(text.data(), text.size());
+      tree_.made_file(rel, digests_);
       digests_[rel] = hash_.finish();
       writes_.wrote(Tree::Staging, subfolder_name_ / rel);
       return {};
@@ -413,6 +421,7 @@ class ZipUnpacker {
       }
       if (n == 0) break;
     }
+    tree_.made_file(rel, digests_);
     digests_[rel] = hash_.finish();
     writes_.wrote(Tree::Staging, subfolder_name_ / rel);
     return {};
@@ -491,7 +500,7 @@ std::expected<fs::path, std::string> extract_package(const UpdaterConfig& config
   UniqueFd package(raw_fd);
 
   Utf8Locale utf8;
-  StagingTree tree(*sub);
+  StagingTree tree(*sub, dirs.staged_entries);
   if (*kind == ArchiveKind::TarGz) {
     std::unique_ptr<GzipSource> src = make_gzip_source(decoder, package.get());
     TarUnpacker tar(tree, subfolder, current_umask(), dirs.staged_digests, dirs.writes);

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,26 @@ class ExtractionTest : public ::testing::Test {
     auto before = outside_listing();
     auto r = extract_package(config_, *dirs, decoder);
     EXPECT_EQ(before, outside_listing()) << "something outside the staging subfolder changed";
+    if (r) {
+      // The record of what was made is the tree as it stands: each entry
+      // once, with its type, every folder before what it holds.
+      std::map<std::string, std::string> recorded;
+      std::set<std::string> seen;
+      for (const StagedEntry& e : dirs->staged_entries) {
+        const auto slash = e.rel.rfind('/');
+        if (slash != std::string::npos) {
+          EXPECT_TRUE(seen.contains(e.rel.substr(0, slash))) << e.rel << " before its folder";
+        }
+        EXPECT_TRUE(seen.insert(e.rel).second) << e.rel << " twice";
+        recorded[e.rel] = e.type == EntryType::Directory ? "dir" : e.type == EntryType::File ? "file" : "other";
+      }
+      std::map<std::string, std::string> actual;
+      for (auto it = fs::recursive_directory_iterator(*r); it != fs::recursive_directory_iterator(); ++it) {
+        actual[fs::relative(it->path(), *r).string()] =
+            it->is_symlink() ? "link" : it->is_directory() ? "dir" : it->is_regular_file() ? "file" : "other";
+      }
+      EXPECT_EQ(recorded, actual);
+    }
     return r;
   }
 

@@ -49,6 +49,19 @@ std::expected<FileDigest, std::string> digest_of(const Dir& dir, const std::file
 // ("QVXServer/lib/a.jar").
 using StagedDigests = std::unordered_map<std::string, FileDigest>;
 
+// One entry stage 2 made below the staging subfolder: its path there
+// ("QVXServer/lib", "QVXServer/lib/a.jar") and its type (File or
+// Directory; stage 2 makes nothing else).
+struct StagedEntry {
+  std::string rel;
+  EntryType type;
+};
+
+// Every entry stage 2 made, each once, in the order it made them: a folder
+// always before what it holds. The later stages read the staging tree from
+// this record instead of listing it again.
+using StagedEntries = std::vector<StagedEntry>;
+
 // One file the run put into production as stage 2 wrote it: its path below
 // the production root and the staged file's key in StagedDigests.
 struct PlacedFile {

@@ -34,6 +34,8 @@ struct OperationalDirs {
   std::optional<std::string> staging_subdir;
   // What each file held as stage 2 wrote it, below that subfolder.
   StagedDigests staged_digests;
+  // What stage 2 made below that subfolder, folders and files in order.
+  StagedEntries staged_entries;
   // The files the run put into production just as stage 2 wrote them.
   std::vector<PlacedFile> placed;
   // What the run has written since its last durability barrier.
