@@ -319,6 +319,8 @@ Sys<std::vector<DirEntry>> list_open_fd(int dirfd_raw) {
       std::memcpy(&reclen, rec + kReclenAt, sizeof reclen);
       const auto d_type = static_cast<unsigned char>(rec[kTypeAt]);
       const char* d_name = rec + kNameAt;
+      std::uint64_t d_ino;
+      std::memcpy(&d_ino, rec, sizeof d_ino);
       at += reclen;
       std::string_view name = d_name;
       if (name == "." || name == "..") continue;
@@ -339,7 +341,7 @@ Sys<std::vector<DirEntry>> list_open_fd(int dirfd_raw) {
         }
         default: type = EntryType::Other; break;
       }
-      out.push_back(DirEntry{std::string(name), type});
+      out.push_back(DirEntry{std::string(name), type, static_cast<ino_t>(d_ino)});
     }
   }
   return out;

@@ -52,6 +52,9 @@ enum class EntryType : std::uint8_t { File, Directory, Symlink, Other };
 struct DirEntry {
   std::string name;
   EntryType type;
+  // The inode number the listing gives (0 where unknown). For an entry that
+  // is a mount point it is the covered folder's, not the mounted root's.
+  ino_t ino = 0;
 };
 
 // The name of a temporary file beside `leaf` for a write that is renamed over

@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kTarget = "engine";
-constexpr unsigned kThreads = 4;
+// Listing folders is all system calls and scales with threads.
+unsigned sweep_threads() { return std::clamp(std::thread::hardware_concurrency(), 1u, 8u); }
 
 // What the walk found, reported afterwards on the caller's thread.
 struct Finding {
@@ -38,6 +39,13 @@ class Sweep {
   Sweep(bool dry_run, std::vector<std::pair<dev_t, ino_t>> skip) : dry_run_(dry_run), skip_(std::move(skip)) {}
 
   std::vector<Finding> run(const Dir& production) {
+    // A folder to skip on the production's own file system is known by the
+    // inode number its listing gives, so the others need no status call;
+    // one on another file system (mounted below) has a listing number of
+    // the folder it covers, so then every folder is looked at.
+    struct stat st;
+    by_listing_ = ::fstat(production.fd(), &st) == 0 &&
+                  std::ranges::all_of(skip_, [&](const auto& id) { return id.first == st.st_dev; });
     auto root = production.list();
     if (!root) {
       findings_.push_back({Finding::NotListed, fs::path(), root.error()});
@@ -45,7 +53,7 @@ class Sweep {
     }
     walk(production, fs::path(), *root);
     std::vector<std::thread> pool;
-    for (unsigned t = 0; t < kThreads; ++t) {
+    for (unsigned t = 0, n = sweep_threads(); t < n; ++t) {
       try {
         pool.emplace_back([this] { work(); });
       } catch (const std::system_error&) {
@@ -65,8 +73,9 @@ class Sweep {
     std::vector<DirEntry> entries;
   };
 
-  bool skipped(const Dir& dir) const {
+  bool skipped(const DirEntry& e, const Dir& dir) const {
     if (skip_.empty()) return false;
+    if (by_listing_ && std::ranges::none_of(skip_, [&](const auto& id) { return id.second == e.ino; })) return false;
     struct stat st;
     if (::fstat(dir.fd(), &st) != 0) return false;
     return std::ranges::find(skip_, std::pair(st.st_dev, st.st_ino)) != skip_.end();
@@ -88,7 +97,7 @@ class Sweep {
           found({Finding::NotListed, rel / e.name, sub.error()});
           continue;
         }
-        if (skipped(sub->first)) continue;
+        if (skipped(e, sub->first)) continue;
         std::lock_guard lock(mu_);
         queue_.push_back(Folder{std::move(sub->first), rel / e.name, std::move(sub->second)});
         ready_.notify_one();
@@ -129,6 +138,7 @@ class Sweep {
 
   const bool dry_run_;
   const std::vector<std::pair<dev_t, ino_t>> skip_;
+  bool by_listing_ = false;
   std::mutex mu_;
   std::condition_variable ready_;
   std::deque<Folder> queue_;
