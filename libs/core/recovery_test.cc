@@ -286,6 +286,42 @@ TEST_F(RecoveryTest, ARunIsMadeDurableByThreeBarriers) {
   EXPECT_EQ(after.fallback_fsyncs - before.fallback_fsyncs, 0u);
 }
 
+// Two versioned products: both switch after one barrier for both new
+// version folders, and when one of them cannot switch, neither does.
+TEST_F(RecoveryTest, VersionedProductsSwitchTogetherOrNotAtAll) {
+  struct Case {
+    const char* what;
+    const char* tools_version;  // of the package's QVXTools
+    PatchResult result;
+  };
+  for (const Case& c : {Case{"both switch", "2.1", PatchResult::Success},
+                        Case{"one is a downgrade", "1.9", PatchResult::Destructive}}) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    fs::remove_all(tmp_.path());
+    SetUp();
+    put_file(prod_ / "QVXTools/env/current.version", "current=2.0\n");
+    put_file(prod_ / "QVXTools/env/2.0/tool", "tool 2.0");
+    stage(fmt::format("QVXTools/env/{}/tool", c.tools_version), "tool new");
+    testing_support::make_tar_gz(config_.package_path, pkg_, {"QVXServer", "QVXAgent", "QVXTools"});
+    const Tree before = production(prod_);
+    const BarrierCounts counts = barrier_counts();
+    cap_->clear();
+
+    ASSERT_EQ(run(), c.result) << troubles(*cap_);
+    if (c.result == PatchResult::Success) {
+      EXPECT_EQ(read_file(prod_ / "QVXServer/env/current.version"), "current=5.2.0\n");
+      EXPECT_EQ(read_file(prod_ / "QVXTools/env/current.version"), "current=2.1\n");
+      EXPECT_EQ(read_file(prod_ / "QVXTools/env/2.1/tool"), "tool new");
+      // The merge's, one for both version switches, and the stage's last.
+      EXPECT_EQ(barrier_counts().syncfs_calls - counts.syncfs_calls, 3u);
+    } else {
+      const std::string diff = differences(before, production(prod_));
+      EXPECT_TRUE(diff.empty()) << "production differs:\n" << diff << troubles(*cap_);
+    }
+  }
+}
+
 // Backup entries that share their file with production (the replacement
 // renames a new file over the name) get copies of their own when the run
 // ends before it did: a later change in place never reaches the snapshot.

@@ -376,7 +376,23 @@ std::expected<void, std::string> replace_active_files(const UpdaterConfig& confi
 
   auto entries = dirs.staging.list(source_rel);
   if (!entries) return std::unexpected(entries.error());
-  std::uint64_t counter = 0;
+  // The product folders this stage updates, each with its version switch
+  // when it has a versioned environment.
+  struct Product {
+    std::string name;
+    std::optional<PendingSwitch> pending;
+  };
+  std::vector<Product> products;
+  // A switch not committed when the stage ends early is undone.
+  struct Abandon {
+    std::vector<Product>& products;
+    OperationalDirs& dirs;
+    ~Abandon() {
+      for (Product& p : products) {
+        if (p.pending && !p.pending->tmp_name.empty()) abandon_switch(*p.pending, dirs);
+      }
+    }
+  } abandon{products, dirs};
   for (const auto& e : *entries) {
     const fs::path n(e.name);
     if (e.type != EntryType::Directory) {
@@ -388,14 +404,29 @@ std::expected<void, std::string> replace_active_files(const UpdaterConfig& confi
       log::info(kTarget, "skipping file replacement for absent production root dir", {{"dir", log::path(n)}});
       continue;
     }
-    const fs::path product_dir = dirs.production_dir / n;
+    products.push_back(Product{e.name, std::nullopt});
     if (auto current = read_current_version(dirs.production, n)) {
-      if (auto r = update_versioned_env(e.name, product_dir, *current, *source, snapshot, ops, dirs); !r) {
-        return std::unexpected(r.error());
-      }
+      auto sw = prepare_versioned_env(e.name, dirs.production_dir / n, *current, *source, snapshot, ops, dirs);
+      if (!sw) return std::unexpected(sw.error());
+      products.back().pending = std::move(*sw);
+    }
+  }
+  // Every new version folder and its record on disk with one barrier before
+  // any record names it: a crash can never leave a record naming a version
+  // that is not all there.
+  if (std::ranges::any_of(products, [](const Product& p) { return p.pending.has_value(); })) {
+    if (auto r = durability_barrier(barrier_dirs(dirs), dirs.writes); !r) return std::unexpected(r.error());
+  }
+  std::uint64_t counter = 0;
+  for (Product& p : products) {
+    const fs::path n(p.name);
+    if (p.pending) {
+      if (auto r = commit_switch(*p.pending, dirs); !r) return std::unexpected(r.error());
     }
     const std::optional<fs::path> snap = snapshot ? std::optional<fs::path>(*snapshot / n) : std::nullopt;
-    if (auto r = replace_tree(*source / n, product_dir, snap, ops, bar, counter, progress, dirs); !r) return r;
+    if (auto r = replace_tree(*source / n, dirs.production_dir / n, snap, ops, bar, counter, progress, dirs); !r) {
+      return r;
+    }
   }
 
   // Every rename of the run (merge, record switches, replacements) on disk

@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "core/dir_handle.h"
+#include "core/durability.h"
 #include "core/interrupt.h"
 #include "core/io_error.h"
 #include "core/version_record.h"
@@ -296,10 +297,9 @@ void restore_current_version(const std::optional<fs::path>& snapshot_record, con
   }
 }
 
-std::expected<void, std::string> update_versioned_env(std::string_view dir_name, const fs::path& product_dir,
-                                                      const std::string& current, const fs::path& source,
-                                                      const std::optional<fs::path>& snapshot, FileOpList& ops,
-                                                      OperationalDirs& dirs) {
+std::expected<std::optional<PendingSwitch>, std::string> prepare_versioned_env(
+    std::string_view dir_name, const fs::path& product_dir, const std::string& current, const fs::path& source,
+    const std::optional<fs::path>& snapshot, FileOpList& ops, OperationalDirs& dirs) {
   const fs::path dir_path{std::string(dir_name)};
   const fs::path patch_env = source / dir_path / "env";
   auto source_rel = relative_to_handle(dirs.staging, source);
@@ -330,7 +330,7 @@ std::expected<void, std::string> update_versioned_env(std::string_view dir_name,
   if (order == std::strong_ordering::equal) {
     log::info(kTarget, "versioned-env: patch version equals current version, skipping env update",
               {{"subdir", log::Value(dir_name)}, {"version", log::Value(current)}});
-    return {};
+    return std::nullopt;
   }
   if (order == std::strong_ordering::less) {
     return std::unexpected(
@@ -348,79 +348,97 @@ std::expected<void, std::string> update_versioned_env(std::string_view dir_name,
   }
   if (!product_rel) return std::unexpected(std::string("prefix not found"));
 
-  const fs::path env_rel = *product_rel / "env";
-  const fs::path env_full = production_full(dirs, env_rel);
+  PendingSwitch sw;
+  sw.dir_name = std::string(dir_name);
+  sw.current = current;
+  sw.new_version = new_version;
+  sw.env_rel = *product_rel / "env";
+  const fs::path env_full = production_full(dirs, sw.env_rel);
   const fs::path cur_full = env_full / current;
-  const fs::path new_rel = env_rel / new_version;
+  sw.new_rel = sw.env_rel / new_version;
   const fs::path new_full = env_full / new_version;
-  const fs::path record_full = env_full / kRecordName;
-  std::optional<fs::path> backup_record;
-  if (snapshot) backup_record = *snapshot / dir_path / "env" / kRecordName;
+  sw.record_full = env_full / kRecordName;
+  if (snapshot) sw.backup_record = *snapshot / dir_path / "env" / kRecordName;
 
-  auto there = dirs.production.exists(new_rel);
+  auto there = dirs.production.exists(sw.new_rel);
   if (!there) return std::unexpected(there.error());
   if (*there) {
     return std::unexpected(
         fmt::format("versioned-env: target version directory already exists: {}", path_text(new_full)));
   }
 
-  // The clean-ups undo a half-made switch, so a pending interruption must
-  // not refuse them.
-  auto cleanup_a = [&] {
-    InterruptChecksOff undoing;
-    (void)dirs.production.remove_all(new_rel);
-    restore_current_version(backup_record, record_full, dirs);
-  };
-
   if (auto r = copy_version_tree(cur_full, new_full, ops, dirs); !r) {
-    cleanup_a();
-    return r;
+    abandon_switch(sw, dirs);
+    return std::unexpected(r.error());
   }
   if (auto r = overlay_versioned_env(patch_env / new_version, new_full, cur_full, ops, dirs); !r) {
-    cleanup_a();
-    return r;
+    abandon_switch(sw, dirs);
+    return std::unexpected(r.error());
   }
 
-  const std::string tmp_name = fmt::format("current.version.{}", ::getpid());
-  auto env = dirs.production.open_dir(env_rel);
-  auto cleanup_b = [&] {
-    InterruptChecksOff undoing;
-    if (env) {
-      (void)env->remove_file(tmp_name);
-    } else {
-      (void)dirs.production.remove_file(env_rel / tmp_name);
-    }
-    cleanup_a();
-  };
+  sw.tmp_name = fmt::format("current.version.{}", ::getpid());
+  auto env = dirs.production.open_dir(sw.env_rel);
   if (!env) {
     std::string why = fmt::format("failed to open env dir: {}", env.error());
-    cleanup_b();
+    abandon_switch(sw, dirs);
     return std::unexpected(std::move(why));
   }
-  if (auto r = write_temp_record(*env, tmp_name, new_version); !r) {
-    cleanup_b();
-    return r;
+  sw.env = std::move(*env);
+  if (auto r = write_temp_record(sw.env, sw.tmp_name, new_version); !r) {
+    abandon_switch(sw, dirs);
+    return std::unexpected(r.error());
   }
-  dirs.writes.wrote(Tree::Production, env_rel / tmp_name);
+  dirs.writes.wrote(Tree::Production, sw.env_rel / sw.tmp_name);
+  return sw;
+}
+
+std::expected<void, std::string> commit_switch(PendingSwitch& sw, OperationalDirs& dirs) {
+  if (auto r = sw.env.rename(sw.tmp_name, sw.env, std::string(kRecordName)); !r) {
+    std::string why = fmt::format("failed to rename current.version: {}", r.error());
+    abandon_switch(sw, dirs);
+    return std::unexpected(std::move(why));
+  }
+  sw.tmp_name.clear();
+  // The switch is made durable by the stage's last barrier.
+  dirs.writes.changed_dir(Tree::Production, sw.env_rel);
+  log::info(kTarget, "versioned-env update complete",
+            {{"subdir", log::Value(sw.dir_name)},
+             {"current_version", log::Value(sw.current)},
+             {"new_version", log::Value(sw.new_version)}});
+  return {};
+}
+
+void abandon_switch(PendingSwitch& sw, OperationalDirs& dirs) {
+  // The clean-up undoes a half-made switch, so a pending interruption must
+  // not refuse it.
+  InterruptChecksOff undoing;
+  if (!sw.tmp_name.empty()) {
+    if (sw.env.valid()) {
+      (void)sw.env.remove_file(sw.tmp_name);
+    } else {
+      (void)dirs.production.remove_file(sw.env_rel / sw.tmp_name);
+    }
+    sw.tmp_name.clear();
+  }
+  (void)dirs.production.remove_all(sw.new_rel);
+  restore_current_version(sw.backup_record, sw.record_full, dirs);
+}
+
+std::expected<void, std::string> update_versioned_env(std::string_view dir_name, const fs::path& product_dir,
+                                                      const std::string& current, const fs::path& source,
+                                                      const std::optional<fs::path>& snapshot, FileOpList& ops,
+                                                      OperationalDirs& dirs) {
+  auto sw = prepare_versioned_env(dir_name, product_dir, current, source, snapshot, ops, dirs);
+  if (!sw) return std::unexpected(sw.error());
+  if (!*sw) return {};
   // The new version folder and the record that will name it are on disk
   // before the record is switched: a crash can never leave a record naming
   // a version that is not all there.
   if (auto r = durability_barrier(barrier_dirs(dirs), dirs.writes); !r) {
-    cleanup_b();
+    abandon_switch(**sw, dirs);
     return r;
   }
-  if (auto r = env->rename(tmp_name, *env, std::string(kRecordName)); !r) {
-    std::string why = fmt::format("failed to rename current.version: {}", r.error());
-    cleanup_b();
-    return std::unexpected(std::move(why));
-  }
-  // The switch is made durable by the stage's last barrier.
-  dirs.writes.changed_dir(Tree::Production, env_rel);
-  log::info(kTarget, "versioned-env update complete",
-            {{"subdir", log::Value(dir_name)},
-             {"current_version", log::Value(current)},
-             {"new_version", log::Value(new_version)}});
-  return {};
+  return commit_switch(**sw, dirs);
 }
 
 }  // namespace qvx

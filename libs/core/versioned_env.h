@@ -30,6 +30,40 @@ std::expected<void, std::string> update_versioned_env(std::string_view dir_name,
                                                       const std::optional<std::filesystem::path>& snapshot,
                                                       FileOpList& ops, OperationalDirs& dirs);
 
+// A version switch made ready: env/<new>/ and a temporary record naming it
+// are written; only the rename of the record over env/current.version is
+// left. Made by prepare_versioned_env, ended by commit_switch or
+// abandon_switch.
+struct PendingSwitch {
+  std::string dir_name;
+  std::string current;
+  std::string new_version;
+  std::filesystem::path env_rel;  // the product's env folder, below production
+  std::filesystem::path new_rel;  // the new version folder, below production
+  std::filesystem::path record_full;
+  std::optional<std::filesystem::path> backup_record;
+  Dir env;               // the env folder, once the record is being written
+  std::string tmp_name;  // the temporary record in it; empty once renamed or removed
+};
+
+// update_versioned_env up to the switch: builds the new version folder and
+// writes the temporary record, or nothing (nullopt) for equal versions. A
+// failure has undone its own work, as update_versioned_env's does. The
+// caller makes what was written durable before commit_switch.
+std::expected<std::optional<PendingSwitch>, std::string> prepare_versioned_env(
+    std::string_view dir_name, const std::filesystem::path& product_dir, const std::string& current,
+    const std::filesystem::path& source, const std::optional<std::filesystem::path>& snapshot, FileOpList& ops,
+    OperationalDirs& dirs);
+
+// Renames the temporary record over env/current.version and logs
+// "versioned-env update complete". A failed rename abandons the switch and
+// fails with "failed to rename current.version: {}".
+std::expected<void, std::string> commit_switch(PendingSwitch& sw, OperationalDirs& dirs);
+
+// Undoes a switch not yet committed: the temporary record and the new
+// version folder go, and the record is restored from the snapshot's copy.
+void abandon_switch(PendingSwitch& sw, OperationalDirs& dirs);
+
 // Copies the production tree `src` to `dst` (both in production): regular
 // files with their permission bits, directories recursively; links and
 // special files are skipped. A missing `src` copies nothing. Each file
