@@ -640,6 +640,10 @@ std::expected<void, std::string> Dir::copy_file(const std::filesystem::path& src
   if (change_fchmod(target.get(), src_st.st_mode & 07777) < 0) {
     return std::unexpected(err_text(errno));
   }
+  // Every copy is made durable by a later barrier; starting its write-back
+  // now lets the device work while the run goes on, so that the barrier
+  // finds little left to do. Only a hint: nothing waits for it here.
+  (void)::sync_file_range(target.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
   return {};
 }
 
