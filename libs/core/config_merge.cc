@@ -356,7 +356,7 @@ bool is_merged_config_name(const std::string& file_name) {
 std::expected<void, std::string> merge_config_tree(const fs::path& src_root, const fs::path& dir,
                                                    const fs::path& production_dir, bool dry_run,
                                                    const RootDirs& production_root_dirs, FileOpList& ops,
-                                                   OperationalDirs& dirs) {
+                                                   OperationalDirs& dirs, PendingRenames* deferred) {
   Walk walk{src_root, production_dir, dry_run, production_root_dirs, ops, dirs};
   auto walked = walk.walk_dir(dir, production_dir);
   if (dry_run) return walked;
@@ -365,6 +365,10 @@ std::expected<void, std::string> merge_config_tree(const fs::path& src_root, con
     return walked;
   }
   for (const PendingRename& p : walk.pending) dirs.writes.wrote(Tree::Production, p.dir_rel / p.temp);
+  if (deferred != nullptr) {
+    deferred->insert(deferred->end(), walk.pending.begin(), walk.pending.end());
+    return {};
+  }
   // One barrier for everything the run has written so far: the backup's
   // copies, the staged files, the merged files beside their targets. Only
   // then does any name in production point at new content.
@@ -372,16 +376,21 @@ std::expected<void, std::string> merge_config_tree(const fs::path& src_root, con
     abandon_pending_renames(dirs.production, walk.pending);
     return r;
   }
-  for (const PendingRename& p : walk.pending) dirs.writes.changed_dir(Tree::Production, p.dir_rel);
-  const PendingRenames all = walk.pending;
-  auto committed = commit_pending_renames(dirs.production, walk.pending);
-  // The renames made are the first ones; their old files are the
-  // snapshot's alone from now on.
-  for (std::size_t i = 0; i + walk.pending.size() < all.size(); ++i) {
-    dirs.renamed_over.insert((all[i].dir_rel / all[i].leaf).native());
-  }
+  auto committed = commit_merged_files(walk.pending, dirs);
   // What could not be renamed any more leaves no temporary file behind.
   abandon_pending_renames(dirs.production, walk.pending);
+  return committed;
+}
+
+std::expected<void, std::string> commit_merged_files(PendingRenames& pending, OperationalDirs& dirs) {
+  for (const PendingRename& p : pending) dirs.writes.changed_dir(Tree::Production, p.dir_rel);
+  const PendingRenames all = pending;
+  auto committed = commit_pending_renames(dirs.production, pending);
+  // The renames made are the first ones; their old files are the
+  // snapshot's alone from now on.
+  for (std::size_t i = 0; i + pending.size() < all.size(); ++i) {
+    dirs.renamed_over.insert((all[i].dir_rel / all[i].leaf).native());
+  }
   return committed;
 }
 

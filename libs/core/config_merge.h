@@ -21,12 +21,23 @@ namespace qvx {
 // a failure stay in `ops`. Before a target is first rewritten its old
 // content is kept in the run's snapshot (`dirs.snapshot`, created with the
 // local time name if the backup stage left none) at its path relative to
-// production. The first failure ends the walk with its message.
+// production. The first failure ends the walk with its message. The
+// rewritten and new files are written beside their targets, made durable
+// by one barrier and renamed over them; with `deferred` they are appended
+// there instead, for the caller's barrier and renames (a failed walk leaves
+// nothing there and no temporary file behind).
 std::expected<void, std::string> merge_config_tree(const std::filesystem::path& src_root,
                                                    const std::filesystem::path& dir,
                                                    const std::filesystem::path& production_dir,
                                                    bool dry_run, const RootDirs& production_root_dirs,
-                                                   FileOpList& ops, OperationalDirs& dirs);
+                                                   FileOpList& ops, OperationalDirs& dirs,
+                                                   PendingRenames* deferred = nullptr);
+
+// Renames the merge's deferred files (see merge_config_tree) over their
+// targets, in order, once a barrier has put them on disk; each rename made
+// leaves `pending` and is noted in `dirs.renamed_over`. The first failed
+// rename ends it with its message; what is left stays in `pending`.
+std::expected<void, std::string> commit_merged_files(PendingRenames& pending, OperationalDirs& dirs);
 
 // Merges the staged file `source` (a path below `dirs.staging_root`) into
 // the production file `target` (as built, below `dirs.production_root`

@@ -252,6 +252,9 @@ PatchResult Run::execute() {
     FileOpList list;
     Status result = interruption_status();
     if (result) result = bodies_.replace(config_, progress_, bar, *dirs_, *roots, list);
+    // Merged files the stage did not rename leave no temporary file behind;
+    // their targets still hold what they held.
+    abandon_pending_renames(dirs_->production, dirs_->merged_pending);
     // The records reach the manifest before any rollback, so a failure in a
     // later product directory also undoes the earlier ones.
     manifest_.insert(manifest_.end(), list.begin(), list.end());
@@ -418,7 +421,12 @@ StageBodies default_stage_bodies() {
   StageBodies b;
   b.backup = create_backup_snapshot;
   b.extract = [](const UpdaterConfig& c, OperationalDirs& d) { return extract_package(c, d); };
-  b.merge = merge_config_tree;
+  // The merged files are renamed by the replacement, after the one barrier
+  // it passes for both stages' new files.
+  b.merge = [](const fs::path& src_root, const fs::path& dir, const fs::path& production_dir, bool dry_run,
+               const RootDirs& roots, FileOpList& ops, OperationalDirs& dirs) {
+    return merge_config_tree(src_root, dir, production_dir, dry_run, roots, ops, dirs, &dirs.merged_pending);
+  };
   b.replace = replace_active_files;
   b.migrate = [](const std::string& url, const std::string& sql, bool dry_run) {
     return run_migration(url, sql, dry_run, kMigrationConnectLimit, pending_interruption);

@@ -277,12 +277,12 @@ TEST_F(RecoveryTest, PlacedFilesAreVerifiedAfterTheReplacement) {
 // A durable run passes three barriers on one file system: before the merge
 // renames, before the version record switch, after the last rename. No
 // file is synced on its own.
-TEST_F(RecoveryTest, ARunIsMadeDurableByThreeBarriers) {
+TEST_F(RecoveryTest, ARunIsMadeDurableByTwoBarriers) {
   pack();
   const BarrierCounts before = barrier_counts();
   ASSERT_EQ(run(), PatchResult::Success) << troubles(*cap_);
   const BarrierCounts after = barrier_counts();
-  EXPECT_EQ(after.syncfs_calls - before.syncfs_calls, 3u);
+  EXPECT_EQ(after.syncfs_calls - before.syncfs_calls, 2u);
   EXPECT_EQ(after.fallback_fsyncs - before.fallback_fsyncs, 0u);
 }
 
@@ -313,8 +313,8 @@ TEST_F(RecoveryTest, VersionedProductsSwitchTogetherOrNotAtAll) {
       EXPECT_EQ(read_file(prod_ / "QVXServer/env/current.version"), "current=5.2.0\n");
       EXPECT_EQ(read_file(prod_ / "QVXTools/env/current.version"), "current=2.1\n");
       EXPECT_EQ(read_file(prod_ / "QVXTools/env/2.1/tool"), "tool new");
-      // The merge's, one for both version switches, and the stage's last.
-      EXPECT_EQ(barrier_counts().syncfs_calls - counts.syncfs_calls, 3u);
+      // One before the first rename into production, one after the last.
+      EXPECT_EQ(barrier_counts().syncfs_calls - counts.syncfs_calls, 2u);
     } else {
       const std::string diff = differences(before, production(prod_));
       EXPECT_TRUE(diff.empty()) << "production differs:\n" << diff << troubles(*cap_);

@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include "core/config_merge.h"
 #include "core/io_error.h"
 #include "core/path_safety.h"
 #include "core/staging.h"
@@ -411,12 +412,14 @@ std::expected<void, std::string> replace_active_files(const UpdaterConfig& confi
       products.back().pending = std::move(*sw);
     }
   }
-  // Every new version folder and its record on disk with one barrier before
-  // any record names it: a crash can never leave a record naming a version
-  // that is not all there.
-  if (std::ranges::any_of(products, [](const Product& p) { return p.pending.has_value(); })) {
-    if (auto r = durability_barrier(barrier_dirs(dirs), dirs.writes); !r) return std::unexpected(r.error());
-  }
+  // One barrier for everything the run will rename into production: the
+  // staged files, the merged configuration files beside their targets,
+  // every new version folder and the record that will name it. Only then
+  // does any name in production point at new content, so a crash can never
+  // leave a record naming a version that is not all there, nor a name
+  // whose content is not on disk.
+  if (auto r = durability_barrier(barrier_dirs(dirs), dirs.writes); !r) return std::unexpected(r.error());
+  if (auto r = commit_merged_files(dirs.merged_pending, dirs); !r) return std::unexpected(r.error());
   std::uint64_t counter = 0;
   for (Product& p : products) {
     const fs::path n(p.name);

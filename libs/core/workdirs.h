@@ -11,6 +11,7 @@
 #include "core/dir_handle.h"
 #include "core/durability.h"
 #include "core/file_digest.h"
+#include "core/prop_patcher.h"
 #include "core/run_snapshot.h"
 #include "core/updater_config.h"
 
@@ -48,6 +49,11 @@ struct OperationalDirs {
   // renamed a new file over: a linked backup entry of one of them shares
   // nothing with production any more.
   std::unordered_set<std::string> renamed_over;
+  // The merged configuration files, written beside their targets and not
+  // yet renamed over them: the replacement renames them after the barrier
+  // it passes anyway (one barrier for both stages' new files). Whatever is
+  // left here when the run ends is removed.
+  PendingRenames merged_pending;
 };
 
 // The path of `full` relative to the production directory, when it lies
