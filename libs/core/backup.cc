@@ -9,24 +9,19 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <map>
-#include <memory>
 #include <optional>
-#include <set>
-#include <span>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "core/archive_kind.h"
-#include "core/config_merge.h"
+#include "core/backup_run.h"
 #include "core/extraction.h"
 #include "core/gzip_feed.h"
 #include "core/io_error.h"
-#include "core/replace.h"
 #include "core/timestamp.h"
-#include "core/version_record.h"
 #include "core/versioned_names.h"
 #include "core/zip_names.h"
 #include "log/log.h"
@@ -38,36 +33,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kTarget = "backup";
+constexpr unsigned kThreads = 4;
 
 using Status = std::expected<void, std::string>;
-
-// ---------------------------------------------------------------------------
-// Entry paths
-
-// The components of an archive path, split at '/' only (a backslash is an
-// ordinary character): a leading "/" is a component of its own, empty
-// components vanish, and "." survives only as the very first component.
-std::vector<std::string_view> path_components(std::string_view path) {
-  std::vector<std::string_view> out;
-  if (path.starts_with('/')) out.push_back("/");
-  std::size_t i = 0;
-  while (i < path.size()) {
-    std::size_t slash = path.find('/', i);
-    std::size_t end = slash == std::string_view::npos ? path.size() : slash;
-    std::string_view piece = path.substr(i, end - i);
-    i = end + 1;
-    if (piece.empty()) continue;
-    if (piece == "." && !out.empty()) continue;
-    out.push_back(piece);
-  }
-  return out;
-}
-
-fs::path join(std::span<const std::string_view> comps) {
-  fs::path out;
-  for (std::string_view c : comps) out /= fs::path(std::string(c));
-  return out;
-}
 
 // ---------------------------------------------------------------------------
 // tar.gz
@@ -272,134 +240,6 @@ bool exists_following_links(const fs::path& p) {
   return fs::exists(p, ec);
 }
 
-// The stage's state over the affected paths of one run.
-class BackupRun {
- public:
-  BackupRun(const RootDirs& roots, OperationalDirs& dirs, const VersionedFileRegex& regex)
-      : roots_(roots), dirs_(dirs), regex_(regex) {}
-
-  Status back_up(std::string_view path);
-  std::uint64_t backed_up() const { return backed_up_; }
-
- private:
-  // The snapshot folder is made the first time something is copied into it.
-  std::expected<const Dir*, std::string> snapshot() { return dirs_.snapshot->open(dirs_.backup); }
-  const std::optional<std::string>& version_of(const std::string& root);
-  Status save_record_once(const std::string& root);
-
-  const RootDirs& roots_;
-  OperationalDirs& dirs_;
-  const VersionedFileRegex& regex_;
-  std::map<std::string, std::optional<std::string>> versions_;
-  std::set<std::string> saved_records_;
-  std::set<std::string> absent_roots_;
-  // The folder of the last path, in production and in the snapshot: the
-  // package lists the files of one folder together, so each folder is
-  // opened once and its files are handled by name.
-  fs::path folder_;
-  std::optional<Dir> folder_prod_;
-  std::optional<Dir> folder_snap_;
-  std::uint64_t backed_up_ = 0;
-};
-
-const std::optional<std::string>& BackupRun::version_of(const std::string& root) {
-  auto it = versions_.find(root);
-  if (it == versions_.end()) it = versions_.emplace(root, read_current_version(dirs_.production, root)).first;
-  return it->second;
-}
-
-Status BackupRun::save_record_once(const std::string& root) {
-  // Marked before the copy: a record that failed is not tried again.
-  if (!saved_records_.insert(root).second) return {};
-  auto snap = snapshot();
-  if (!snap) return std::unexpected(snap.error());
-  if (auto r = backup_current_version(dirs_.production, **snap, root); !r) return r;
-  dirs_.writes.wrote(Tree::Backup, fs::path(dirs_.snapshot->name()) / root / "env" / "current.version");
-  ++backed_up_;
-  return {};
-}
-
-Status BackupRun::back_up(std::string_view path) {
-  const auto comps = path_components(path);
-  if (comps.empty()) return {};
-  const std::string root(comps.front());
-  if (!roots_.contains(root)) {
-    if (absent_roots_.insert(root).second) {
-      log::debug(kTarget, "skipping backup for absent production root dir", {{"dir", lossy_utf8(root)}});
-    }
-    return {};
-  }
-  if (version_of(root)) {
-    // A versioned product's env folder is rebuilt from the current version
-    // directory, which stays untouched; only the record switches.
-    const bool in_env = comps.size() > 1 && comps[1] == "env";
-    if (in_env) {
-      log::debug(kTarget, "skipping env/ path for versioned-env subdir",
-                 {{"path", log::path(std::string(path))}});
-    }
-    if (auto r = save_record_once(root); !r) return r;
-    if (in_env) return {};
-  }
-
-  // The listing keeps only paths with a parent; a bare root name is no file.
-  if (comps.size() < 2) return {};
-  const fs::path parent = join(std::span(comps).first(comps.size() - 1));
-  const std::string file_name(comps.back());
-  if (!folder_prod_ || folder_ != parent) {
-    folder_ = parent;
-    folder_snap_.reset();
-    folder_prod_.reset();
-    // A folder production does not have holds nothing to back up.
-    if (auto dir = dirs_.production.open_dir(parent)) folder_prod_ = std::move(*dir);
-  }
-  std::expected<fs::path, std::string> found = fs::path(file_name);
-  if (folder_prod_) found = find_superseded_versions(*folder_prod_, fs::path(), file_name, regex_);
-  if (!found) return std::unexpected(found.error());
-  // A link is an entry of production like a file, wherever it points.
-  if (!folder_prod_ || !folder_prod_->stat(*found, /*follow=*/false)) {
-    log::debug(kTarget, "production file not present, skipping backup",
-               {{"path", log::path(std::string(path))}});
-    return {};
-  }
-  const fs::path counterpart = parent / *found;
-  // Saved under the superseded file's own name, where the rollback and
-  // the replacement stage look for it.
-  const fs::path dst = counterpart;
-  auto snap = snapshot();
-  if (!snap) return std::unexpected(snap.error());
-  if (!folder_snap_) {
-    if (auto r = (*snap)->create_dirs(parent); !r) return r;
-    auto dir = (*snap)->open_dir(parent);
-    if (!dir) return std::unexpected(dir.error());
-    folder_snap_ = std::move(*dir);
-  }
-  log::debug(kTarget, "backing up file", {{"src", log::path(counterpart)}, {"dst", log::path(dst)}});
-  const fs::path in_backup = fs::path(dirs_.snapshot->name()) / dst;
-  dirs_.writes.changed_dir(Tree::Backup, in_backup.parent_path());
-  // A file that the replacement or the merge will rename a new file over is
-  // kept as a second name of itself: nothing writes to it in place, so once
-  // the new file has its name the snapshot's name still holds the old
-  // content, and no data is copied. A file the run leaves as it is gets a
-  // copy of its own when the run ends (detach_linked_backups). Elsewhere (a
-  // file neither stage rewrites, another file system, the kernel's link
-  // protections) it is a copy.
-  auto st = folder_prod_->stat(*found, /*follow=*/false);
-  if (st && S_ISREG(st->st_mode) && (!excluded_from_replacement(file_name) || is_merged_config_name(file_name)) &&
-      folder_prod_->link_file(*found, *folder_snap_, *found)) {
-    dirs_.linked_backups.push_back(dst);
-  } else {
-    if (auto r = copy_between_dirs(*folder_prod_, *found, *folder_snap_, *found); !r) {
-      // Named as production names it, not by its name in the folder.
-      const std::string local = fmt::format("copy {}: ", path_text(*found));
-      std::string cause = r.error().starts_with(local) ? r.error().substr(local.size()) : r.error();
-      return std::unexpected(fmt::format("copy {}: {}", path_text(counterpart), cause));
-    }
-    dirs_.writes.wrote(Tree::Backup, in_backup);
-  }
-  ++backed_up_;
-  return {};
-}
-
 }  // namespace
 
 std::expected<std::vector<std::string>, std::string> list_affected_paths(const fs::path& package) {
@@ -444,11 +284,10 @@ std::expected<void, std::string> create_backup_snapshot(const UpdaterConfig& con
 
   auto regex = versioned_file_regex();
   if (!regex) return std::unexpected(regex.error());
-  BackupRun run(roots, dirs, *regex);
-  for (const std::string& path : *paths) {
-    if (auto r = run.back_up(path); !r) return r;
-  }
-  log::info(kTarget, "backup snapshot created", {{"backed_up", run.backed_up()}});
+  const unsigned threads = std::min(kThreads, std::max(1u, std::thread::hardware_concurrency()));
+  auto backed_up = back_up_affected_paths(*paths, roots, dirs, *regex, threads);
+  if (!backed_up) return std::unexpected(backed_up.error());
+  log::info(kTarget, "backup snapshot created", {{"backed_up", *backed_up}});
   return {};
 }
 
