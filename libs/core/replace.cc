@@ -87,6 +87,7 @@ struct Walk {
   log::Span& bar;
   std::uint64_t& counter;
   const SharedProgress& progress;
+  const StagedChildren* children = nullptr;
 };
 
 // One folder: its full paths (for records and messages), the same places
@@ -249,6 +250,34 @@ std::expected<Dir, std::string> production_folder(const Walk& w, const fs::path&
   return w.dirs.production.open_dir(rel);
 }
 
+// The staged folder `name` below `parent` (at `rel` below the staging
+// root), a final link refused, with its entries: the record's when there is
+// one, else its listing.
+struct Source {
+  Dir dir;
+  std::vector<DirEntry> listed;
+  const std::vector<DirEntry>* recorded = nullptr;
+  const std::vector<DirEntry>& entries() const { return recorded != nullptr ? *recorded : listed; }
+};
+std::expected<Source, std::string> open_source(const Walk& w, const Dir& parent, const fs::path& rel,
+                                               const fs::path& name) {
+  static const std::vector<DirEntry> kNone;
+  Source out;
+  if (w.children != nullptr) {
+    auto dir = parent.open_dir(name, /*follow=*/false);
+    if (!dir) return std::unexpected(dir.error());
+    out.dir = std::move(*dir);
+    auto it = w.children->find(rel.native());
+    out.recorded = it == w.children->end() ? &kNone : &it->second;
+    return out;
+  }
+  auto listed = parent.open_dir_listed(name, /*follow=*/false);
+  if (!listed) return std::unexpected(listed.error());
+  out.dir = std::move(listed->first);
+  out.listed = std::move(listed->second);
+  return out;
+}
+
 Status walk(const Walk& w, Place& at, const std::vector<DirEntry>& entries) {
   for (const auto& e : entries) {
     switch (e.type) {
@@ -264,9 +293,9 @@ Status walk(const Walk& w, Place& at, const std::vector<DirEntry>& entries) {
         }
         log::trace(kTarget, "descending into subdirectory", {{"dir", log::path(fs::path(e.name))}});
         const fs::path n(e.name);
-        // Listed as a folder; a link put in its place since is refused. One
-        // open lists it and keeps it for its files.
-        auto src = at.src_dir.open_dir_listed(n, /*follow=*/false);
+        // Made as a folder; a link put in its place since is refused. One
+        // open keeps it for its files (and lists it when there is no record).
+        auto src = open_source(w, at.src_dir, at.src_rel / n, n);
         if (!src) return std::unexpected(src.error());
         auto dst = production_folder(w, at.dst_rel / n);
         if (!dst) return std::unexpected(dst.error());
@@ -275,9 +304,9 @@ Status walk(const Walk& w, Place& at, const std::vector<DirEntry>& entries) {
                     at.dst / n,
                     at.dst_rel / n,
                     at.snap_rel ? std::optional<fs::path>(*at.snap_rel / n) : std::nullopt,
-                    std::move(src->first),
+                    std::move(src->dir),
                     std::move(*dst)};
-        if (auto r = walk(w, below, src->second); !r) return r;
+        if (auto r = walk(w, below, src->entries()); !r) return r;
         break;
       }
       case EntryType::Symlink:
@@ -305,7 +334,8 @@ bool excluded_from_replacement(std::string_view file_name) {
 std::expected<void, std::string> replace_tree(const fs::path& src, const fs::path& dst,
                                               const std::optional<fs::path>& snap, FileOpList& ops,
                                               log::Span& bar, std::uint64_t& counter,
-                                              const SharedProgress& progress, OperationalDirs& dirs) {
+                                              const SharedProgress& progress, OperationalDirs& dirs,
+                                              const StagedChildren* children) {
   Place at{src, {}, dst, {}, std::nullopt, Dir(), Dir()};
   auto src_rel = staging_rel(src, dirs);
   if (!src_rel) return std::unexpected(src_rel.error());
@@ -320,14 +350,39 @@ std::expected<void, std::string> replace_tree(const fs::path& src, const fs::pat
   }
   auto regex = versioned_file_regex();
   if (!regex) return std::unexpected(regex.error());
-  const Walk w{dirs, *regex, ops, bar, counter, progress};
-  auto src_dir = dirs.staging.open_dir_listed(at.src_rel);
-  if (!src_dir) return std::unexpected(src_dir.error());
+  const Walk w{dirs, *regex, ops, bar, counter, progress, children};
+  Source top;
+  if (children != nullptr) {
+    auto dir = dirs.staging.open_dir(at.src_rel);
+    if (!dir) return std::unexpected(dir.error());
+    top.dir = std::move(*dir);
+    static const std::vector<DirEntry> kNone;
+    auto it = children->find(at.src_rel.native());
+    top.recorded = it == children->end() ? &kNone : &it->second;
+  } else {
+    auto listed = dirs.staging.open_dir_listed(at.src_rel);
+    if (!listed) return std::unexpected(listed.error());
+    top.dir = std::move(listed->first);
+    top.listed = std::move(listed->second);
+  }
   auto dst_dir = production_folder(w, at.dst_rel);
   if (!dst_dir) return std::unexpected(dst_dir.error());
-  at.src_dir = std::move(src_dir->first);
+  at.src_dir = std::move(top.dir);
   at.dst_dir = std::move(*dst_dir);
-  return walk(w, at, src_dir->second);
+  return walk(w, at, top.entries());
+}
+
+StagedChildren staged_children(const OperationalDirs& dirs) {
+  StagedChildren out;
+  if (!dirs.staging_subdir) return out;
+  const std::string& sub = *dirs.staging_subdir;
+  for (const StagedEntry& e : dirs.staged_entries) {
+    const auto slash = e.rel.rfind('/');
+    std::string folder = slash == std::string::npos ? sub : sub + '/' + e.rel.substr(0, slash);
+    std::string name = slash == std::string::npos ? e.rel : e.rel.substr(slash + 1);
+    out[std::move(folder)].push_back(DirEntry{std::move(name), e.type});
+  }
+  return out;
 }
 
 std::expected<void, std::string> replace_active_files(const UpdaterConfig& config, const SharedProgress& progress,
@@ -421,13 +476,19 @@ std::expected<void, std::string> replace_active_files(const UpdaterConfig& confi
   if (auto r = durability_barrier(barrier_dirs(dirs), dirs.writes); !r) return std::unexpected(r.error());
   if (auto r = commit_merged_files(dirs.merged_pending, dirs); !r) return std::unexpected(r.error());
   std::uint64_t counter = 0;
+  // What the extraction made, by folder: the walk reads no listing. A run
+  // whose extraction recorded nothing (another stage body) lists instead.
+  std::optional<StagedChildren> children;
+  if (!dirs.staged_entries.empty()) children = staged_children(dirs);
   for (Product& p : products) {
     const fs::path n(p.name);
     if (p.pending) {
       if (auto r = commit_switch(*p.pending, dirs); !r) return std::unexpected(r.error());
     }
     const std::optional<fs::path> snap = snapshot ? std::optional<fs::path>(*snapshot / n) : std::nullopt;
-    if (auto r = replace_tree(*source / n, dirs.production_dir / n, snap, ops, bar, counter, progress, dirs); !r) {
+    if (auto r = replace_tree(*source / n, dirs.production_dir / n, snap, ops, bar, counter, progress, dirs,
+                              children ? &*children : nullptr);
+        !r) {
       return r;
     }
   }

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "core/file_op.h"
 #include "core/progress.h"
@@ -27,6 +29,15 @@ std::expected<void, std::string> replace_active_files(const UpdaterConfig& confi
                                                       log::Span& bar, OperationalDirs& dirs,
                                                       const RootDirs& production_root_dirs, FileOpList& ops);
 
+// What each folder of the staging tree holds, by the folder's path below
+// the staging root: the extraction's record of what it made, so that the
+// replacement reads no listing.
+using StagedChildren = std::unordered_map<std::string, std::vector<DirEntry>>;
+
+// The record of `dirs.staged_entries` arranged by folder, each folder's
+// entries in the order they were made.
+StagedChildren staged_children(const OperationalDirs& dirs);
+
 // Moves every regular file below the staged folder `src` (below the staging
 // root) into `dst` (the production directory as configured, joined with a
 // relative path), creating `dst` first. A production file it replaces, the
@@ -35,10 +46,13 @@ std::expected<void, std::string> replace_active_files(const UpdaterConfig& confi
 // is none. Configuration and key files, links and the versioned "env" folder
 // are left alone. Each deployed file raises `counter` and the progress
 // record's done count. The first failure ends the walk with its message.
+// With `children` the folders' entries are taken from there (a folder it
+// does not name is listed); a recorded file that is gone fails the walk.
 std::expected<void, std::string> replace_tree(const std::filesystem::path& src, const std::filesystem::path& dst,
                                               const std::optional<std::filesystem::path>& snap, FileOpList& ops,
                                               log::Span& bar, std::uint64_t& counter,
-                                              const SharedProgress& progress, OperationalDirs& dirs);
+                                              const SharedProgress& progress, OperationalDirs& dirs,
+                                              const StagedChildren* children = nullptr);
 
 // Whether a staged file of this name is configuration or key material that
 // the replacement leaves alone: its extension (after the last '.', none for

@@ -1,0 +1,14 @@
+# file 23083 of QVXAgent
+ion pool record host warning debug 29146
+warning buffer debug batch 42656
+user retry session stream index error server commit record batch 52924
+port module audit audit token interval buffer 73115
+value patch buffer queue schema server access response metric 17807
+handler gauge batch level service gauge retry warning socket trace index warning 72623
+status schema trace window field warning status field report agent 35979
+audit port table stream 45548
+port thread stream socket metric request pool interval status session debug audit 75459
+record module user metric access counter debug 92387
+warning metric buffer buffer buffer 79967
+access report service schema level user interval level handler stream metric server gauge 86221
+value pool role session channel server c

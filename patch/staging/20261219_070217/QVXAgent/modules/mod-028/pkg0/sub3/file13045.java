@@ -1,0 +1,125 @@
+# file 13045 of QVXAgent
+ver query status metric 70975
+schema service thread port buffer access response level channel 10908
+timeout port schema table module socket port 14677
+metric buffer batch access module channel token window window 39190
+handler handler gauge queue request update stream 3792
+metric gauge role warning audit counter timeout request schema 7898
+stream index server timeout socket 48465
+module query retry timeout handler value rollback batch agent buffer request batch stream 95148
+host module channel queue query index patch 33825
+patch token value socket commit audit commit role table agent level batch queue 50345
+channel record gauge warning query agent user value stream server table access port status 6410
+window server trace metric user config pool 71587
+session user server pool service timeout window user value 81340
+record audit report level status channel metric socket request record counter stream 93714
+batch retry role table status error timeout 52549
+user batch error handler batch timeout timeout socket window agent user cache role pool 85348
+handler commit update host interval audit socket field host warning report 47271
+server metric status query config patch batch client 49510
+gauge access module patch schema error response module retry query rollback cache 50355
+error level status schema commit access 76939
+warning record timeout retry warning config user patch timeout 4541
+metric interval config session thread port 29733
+window token thread counter table service commit 21811
+update socket value metric client response host timeout buffer module level 88224
+channel pool warning client request token timeout server value port service patch channel level 39988
+thread rollback interval audit role record 73825
+field metric gauge client queue port query server batch schema 34624
+pool schema metric retry queue schema 39137
+level pool host server 59776
+access client status access agent agent window 95437
+warning socket update response level queue 64471
+module user cache retry stream schema trace 39735
+patch port timeout gauge index 89431
+pool response record role queue record gauge retry status trace record warning trace 39781
+batch module table patch batch update stream patch commit index cache request cache thread 82896
+service index warning query table response response status level schema report rollback 28855
+agent interval timeout buffer warning record 15932
+client audit update interval index server patch level server gauge 76604
+audit commit query batch 40522
+level table role report port host index gauge report 42916
+user update counter agent rollback batch config gauge access request retry field 56894
+client cache role status error gauge counter audit role warning queue access error 50362
+config session audit request window interval queue status error 65489
+retry schema port error schema thread error warning 23446
+rollback module buffer rollback request audit patch session metric gauge role audit socket 43548
+cache warning status socket role 23221
+table timeout response session batch update pool session 69579
+user rollback retry rollback trace queue 89942
+table role retry session field handler metric buffer counter thread trace 6497
+service stream batch response token update audit request user 52923
+thread service host warning 51695
+value record pool table 78117
+module field channel batch patch access interval batch counter response metric patch 49148
+commit role port batch update session error 98364
+module gauge stream trace window counter level field 79362
+request agent role counter patch record access audit index module service 69271
+socket field window report user session report access report commit counter channel query warning 74886
+token status queue agent socket warning level channel client table stream patch value 72879
+socket pool buffer agent 66968
+request metric update user rollback stream queue 83297
+window index pool commit 33827
+request stream field server 85106
+commit counter stream stream rollback counter batch error thread channel 371
+level gauge error channel session warning window response interval request 96827
+rollback warning stream retry debug rollback server interval 41594
+pool queue debug queue patch field batch cache report access request interval thread audit 4297
+index handler report field audit 23671
+commit agent report module buffer window table module record thread update queue schema 56414
+module module query module window access queue report report access interval status 39440
+role interval socket access audit trace service user port service 29233
+batch cache gauge timeout pool update level response commit audit client table pool pool 80474
+server counter query user 87932
+handler index metric role schema rollback pool report socket pool host 61489
+batch gauge index port token pool patch agent retry 66978
+record thread client error cache batch audit port value query stream config level 61677
+audit window rollback cache module response host schema client window 37476
+index port queue table rollback stream 5427
+handler response warning pool server 73824
+role patch retry index batch buffer audit config patch update 42609
+index report interval error trace record port window 6976
+trace batch queue debug 53197
+query status error error module token table 30465
+handler handler pool schema role access trace value 90240
+buffer trace service value response gauge 48185
+handler error rollback socket 56723
+level config retry service retry 21963
+commit value channel table index role stream pool audit request 74032
+index batch socket session patch queue 73895
+interval agent stream rollback table host server cache value module 58443
+role record host stream token config patch handler service port commit query client 18870
+pool queue session table counter audit 4997
+field pool trace level table query 85225
+service patch request patch window buffer report stream handler session counter port record 89731
+retry cache gauge response session buffer error 71972
+status pool client user report debug stream record session debug request report 9195
+rollback record warning interval query rollback response config error gauge trace error 79129
+role stream response service pool config service 73206
+field queue handler stream batch queue window user gauge patch token 80241
+agent channel index access table retry pool socket user debug queue agent 18887
+user channel record thread module query agent warning counter server timeout host debug 22559
+counter counter agent warning status patch timeout token timeout audit 14080
+user interval gauge batch rollback update agent schema channel field gauge retry rollback metric 2120
+socket queue batch user update server buffer value 4593
+server schema timeout user metric table buffer table port server client token value session 5947
+warning gauge table config commit metric status module config module 79626
+batch index response level client debug 26240
+value stream request value batch query session socket index queue 26948
+commit queue index response token client thread gauge report counter buffer user 94136
+module user table module gauge client response window 68909
+pool role query audit access queue value request value error channel audit 64177
+pool cache value update cache module user 81399
+retry trace table timeout debug error 75045
+interval retry record module index stream table audit warning cache 69761
+cache handler agent client batch query thread 91996
+stream debug server query trace commit 6139
+host table timeout query window queue token status counter audit 38932
+role commit schema session response retry client channel request error error 75775
+record trace audit cache user server audit 79796
+pool batch buffer interval metric socket schema cache rollback 70376
+pool cache handler field module query token stream 24911
+audit patch user update server commit role record status access 35413
+gauge channel index handler level patch record status stream 12331
+service session role query commit 68973
+user rollback error counter query module handler 

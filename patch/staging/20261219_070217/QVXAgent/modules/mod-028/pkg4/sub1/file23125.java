@@ -1,0 +1,11 @@
+# file 23125 of QVXAgent
+module debug debug trace status debug handler cache audit status socket gauge query error 52743
+index queue stream token pool error record response trace module role user report 89923
+patch table debug update query window report channel field debug trace 36135
+channel agent access module window 58461
+agent request commit update thread table 75257
+audit schema queue token access config query 44760
+socket token table debug interval interval field commit interval index status window schema 88999
+module error role user status index config service metric module pool counter retry metric 67293
+stream counter record trace 50598
+metric counter metric query server servi

@@ -1,0 +1,25 @@
+# file 23527 of QVXAgent
+us token patch queue 90266
+debug thread field counter level trace window index port schema stream host gauge 96590
+report rollback metric error socket role metric thread report 72119
+trace host batch token rollback warning 88936
+error gauge queue queue warning report response counter table value 68607
+status schema batch debug counter update window patch 27095
+audit batch handler socket handler retry gauge host 12717
+token role field port update trace interval pool session user 57682
+value socket handler role 22565
+session warning handler module thread table module trace module retry 64966
+debug record patch socket index handler config role error status server port field retry 16259
+response access audit buffer commit module 94757
+port session request socket request query level rollback server 32333
+interval audit batch error access gauge record thread config interval value 14550
+access config schema table server buffer audit session 25749
+queue stream buffer agent 66410
+batch patch index commit port timeout cache patch record timeout cache value 34593
+agent schema socket access response report interval 38424
+timeout client patch agent config pool interval server commit metric 55252
+stream handler config handler handler status role 75929
+window buffer debug update retry query cache table 52179
+role client record port role cache update interval 66795
+gauge channel cache audit counter value buffer config commit buffer cache 64003
+session server timeout audit pool error handler thread

@@ -1,0 +1,110 @@
+# file 14575 of QVXAgent
+etric gauge 95947
+client host thread response warning port window user role metric 63150
+warning access module commit socket record record window agent buffer report 21067
+record update counter gauge 8819
+token window debug query commit record audit client query socket counter 75392
+level stream level port rollback session field 34072
+commit interval index service gauge audit record handler 32831
+warning status counter record user record commit interval 7384
+gauge retry response config handler warning client pool 38627
+trace field stream thread host metric pool access config agent module 31778
+commit socket patch counter record window client pool metric pool record query report 37230
+schema interval query host metric trace agent socket 86135
+channel response access stream request debug access index record request rollback socket 94201
+token patch record level interval update audit level queue rollback module buffer 18160
+server level query client buffer field module table field timeout access 79272
+patch level host audit thread 48106
+buffer retry channel trace metric access field role host schema 3649
+channel rollback level session counter channel config service batch 72758
+debug port index module update level 80491
+handler gauge response session metric trace query warning update 21306
+batch timeout update response socket module request channel table 91382
+report handler role index interval role config rollback host socket channel 11754
+user record handler debug user host 18353
+value error token channel patch gauge update port port token config session metric table 77962
+request session module batch rollback gauge access 44801
+service token config pool config level module timeout token handler update queue 41008
+user index thread response update report gauge patch trace response patch server pool 59928
+port host retry value index update stream patch schema query index host request report 77910
+rollback counter user rollback record table pool gauge 88244
+window role handler debug pool response debug thread 77222
+query module window value commit pool token config field batch schema cache debug debug 87492
+report field record server server stream interval socket 64129
+retry record index patch client access buffer gauge timeout query table 49451
+counter port update metric update table index counter update stream user batch 76536
+timeout config audit token metric 99830
+buffer socket request session debug request user counter handler timeout user commit client gauge 37972
+response module batch retry role report field timeout response update interval gauge access stream 20445
+debug session client table error debug response handler cache 55351
+level token trace token port 53259
+interval field retry status update 5992
+stream service index token error window debug batch 71485
+value report socket cache access error handler warning table cache schema buffer 25277
+trace status commit field 23412
+metric channel table user level thread table port role client 28103
+token module config role pool update buffer response module gauge record handler error query 6420
+debug query debug port host socket value service handler request counter agent interval 4215
+record audit index service request handler handler counter commit user role cache 97447
+interval response service handler level server value value counter metric cache 31973
+index token request patch 76859
+interval gauge metric metric response counter metric service debug host schema value server 80092
+batch report retry request role handler value warning handler 97168
+thread error record session metric metric handler host cache trace retry gauge table 95802
+agent patch config port pool window module gauge port 39676
+batch field role stream record commit session cache 11042
+thread session value status field error channel gauge commit token 91305
+level gauge timeout host batch response schema buffer record audit response user 99782
+rollback timeout port report access response queue trace 30441
+handler debug gauge batch agent audit module role user counter 26609
+client patch response warning 15262
+queue queue thread session 42516
+gauge status token record queue host server update service response 17208
+retry agent channel table query debug batch 30982
+error status schema port patch user access error module error access level 94312
+interval stream access error module gauge 41571
+level response field queue trace channel service window response service module stream warning 78388
+error channel metric agent 54773
+session token value counter cache access audit retry request handler client gauge 90015
+request record token table port warning channel pool update request config trace thread 48486
+config commit queue trace rollback agent buffer session host update 82149
+metric report counter counter 45799
+stream buffer port socket token metric handler queue warning port queue request schema user 64444
+debug record request rollback update error update index 63897
+stream value agent cache thread 56893
+audit field service commit 50463
+session socket metric port audit timeout 57483
+index error response timeout request 15345
+host pool module pool channel record agent pool 91301
+field pool status channel report counter port host patch pool 88626
+error metric cache field queue window counter handler update 55220
+timeout batch buffer window metric user value channel rollback pool window field socket 50463
+patch host gauge queue user status socket commit pool debug 70669
+rollback response retry handler service 83990
+audit queue server role buffer role schema module field 58858
+handler agent level window cache metric module 49720
+role counter field stream service thread trace thread stream batch retry host 70299
+agent client config socket batch window token pool 20109
+role response token cache retry buffer level 26011
+buffer response socket user level cache user 37049
+channel batch config window module rollback server window error channel 84155
+agent server server record handler 74605
+debug retry level interval gauge token debug queue session audit trace 28671
+buffer warning role agent record level trace counter cache gauge 13038
+service window agent metric buffer config retry port commit audit report 89621
+port token role level table config update cache 97119
+warning token query warning socket access queue role access queue 97156
+warning session response commit rollback commit interval buffer request response interval 69395
+metric pool handler module session 61822
+patch user query session value trace patch server debug session status 1261
+agent user patch stream value patch handler 6502
+server counter error host patch commit audit retry window batch thread gauge rollback 76730
+audit gauge counter buffer stream record timeout metric user table buffer window agent 9213
+record client session service retry 54279
+field cache service thread value thread 62237
+retry channel agent index socket update role access 3425
+level value server retry config service schema timeout 31640
+update field commit socket metric record patch debug buffer buffer service 48448
+batch cache module client client buffer level socket metric window 90027
+update request user window access module token value counter 41754
+table handler socket window index metric level schema counter socket

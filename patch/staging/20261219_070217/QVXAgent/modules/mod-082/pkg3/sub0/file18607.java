@@ -1,0 +1,15 @@
+# file 18607 of QVXAgent
+ic agent debug patch channel 99191
+user batch client handler response service 82672
+module service window batch debug 52277
+commit timeout timeout level response thread 90097
+timeout port host client response agent 55863
+module level metric query interval index user handler interval 5135
+server channel batch error patch query patch socket patch token rollback 34624
+request retry commit config window role host interval 14788
+record server debug rollback error 65968
+rollback schema timeout commit gauge module status 8932
+host access buffer config trace audit interval module error cache 21670
+audit module socket table access session record table update patch gauge cache 7328
+record cache service trace access access update window host token 27373
+port host cache error token status cache server level 

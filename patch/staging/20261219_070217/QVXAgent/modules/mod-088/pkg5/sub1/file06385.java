@@ -1,0 +1,64 @@
+# file 6385 of QVXAgent
+am 43710
+batch table access patch interval session index queue 97555
+config service commit debug interval counter thread 23941
+service patch role handler config audit timeout 84109
+error window agent timeout timeout counter 41824
+schema pool table table trace window commit channel query batch 15778
+report commit buffer buffer user service module audit schema 64115
+record commit user token role response trace window pool buffer thread user role 64911
+host channel buffer service user channel host 88972
+schema request metric gauge token buffer window response agent level level 22148
+audit warning thread field level query token 25748
+warning index metric schema audit gauge port schema token host trace stream host 58155
+audit audit buffer schema 95360
+role config query pool error warning patch field 28585
+metric request trace query interval host 29206
+batch commit module level rollback session response trace counter batch error 22254
+value level cache retry audit channel trace token 25532
+host window socket update host query stream config user 48793
+commit port handler table host level cache timeout counter index agent buffer session batch 84334
+cache gauge table server schema metric 9060
+socket batch trace stream update status queue 60851
+agent counter port metric counter batch 87853
+status query config handler config query report interval 62949
+warning status stream port counter handler batch module token server 71417
+report commit record trace trace counter record queue cache rollback buffer retry level 56540
+stream role thread buffer 82369
+rollback audit agent gauge update socket 68204
+debug audit stream schema service patch update retry client metric record 18360
+host interval channel field token 17312
+window port response client batch socket client warning audit error field status level 42368
+status access server buffer cache index 99215
+request metric access response module record socket window counter 56876
+audit access batch warning audit timeout token token report table report thread record 91062
+user record patch request 16765
+commit agent module warning stream cache report channel window trace thread request schema 62206
+field response queue warning role session counter trace queue level 53329
+commit index audit timeout commit report counter server status port response index gauge 97565
+socket host record table schema role field stream batch session table stream trace session 60930
+handler commit config batch 47455
+error rollback index handler level channel stream record table value socket rollback socket stream 72868
+socket metric level queue client report module module channel record update timeout cache 93630
+retry client retry retry access 75463
+session cache trace user port request timeout field module rollback user 86242
+gauge channel request config session batch port warning service record 56721
+request role trace value 68490
+value window update socket index warning user agent channel patch stream trace 75186
+client field request buffer service request counter error queue rollback thread socket 60515
+trace patch gauge warning handler schema agent counter interval warning table 4343
+config buffer batch port record level 66428
+config stream channel error index 90531
+port window timeout host response server config 73960
+error audit warning report counter server 49754
+retry timeout user timeout 7467
+socket metric pool handler cache client 88780
+schema report service update metric service 74263
+stream index socket interval role 57565
+request trace retry request request field trace record user patch socket level debug access 27976
+window retry session value debug retry report client buffer session channel module commit service 35822
+metric debug interval socket config query report access warning field config request 79854
+status port trace index value response config cache 84169
+port interval counter rollback stream host 73460
+config response update token stream queue rollback cache 27520
+value warn

@@ -1,0 +1,22 @@
+# file 8575 of QVXAgent
+r index host metric interval patch window buffer thread service host token 36610
+pool service patch session counter 34927
+handler interval commit patch access trace warning window report counter queue 92718
+debug config audit value schema trace counter thread report record window window 18643
+patch audit debug batch role socket batch queue status 95531
+user client user counter token retry response user level field token 42105
+level metric session buffer token 92131
+buffer rollback rollback table query 9790
+warning timeout token session agent stream retry module config request timeout host counter trace 96079
+commit field patch request port commit audit channel 94014
+patch retry patch record request counter stream socket counter 27340
+access rollback gauge channel debug metric trace query module debug 63299
+cache thread audit query value value server access schema audit timeout config timeout query 22450
+access window retry counter level access user window query pool access rollback 76735
+status token schema config rollback 14720
+warning token interval report table service server field gauge handler warning config status 87739
+error patch request trace token queue 25443
+counter status handler thread batch commit channel 78360
+thread schema level request 69625
+timeout warning field value record query interval retry token stream retry service 85302
+config audit 

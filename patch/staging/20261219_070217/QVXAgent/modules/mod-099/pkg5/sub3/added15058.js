@@ -1,0 +1,25 @@
+# file 15058 of QVXAgent
+nfig thread rollback user role access channel 53477
+user thread socket port audit stream socket socket buffer session gauge 27823
+channel pool user interval server counter access window 37544
+audit trace queue handler value record config update audit module update update 38499
+user gauge query level queue error response service 70871
+handler handler counter interval status window pool index update handler interval thread agent retry 14705
+timeout counter field timeout window commit 1094
+session module level access cache config user debug pool commit role service server 12721
+query status thread status access 63926
+query queue cache record commit stream 83176
+agent config user value port access update port rollback audit index error 46262
+service update gauge pool index index metric server timeout report 13622
+port timeout socket server 5095
+cache status record stream trace table record handler 98255
+channel token window host access audit 82916
+socket service patch config update queue client pool config window schema value table 93220
+schema patch response schema client config cache client host 33483
+batch user user table port host batch agent commit debug timeout commit 94076
+warning config timeout timeout agent 52845
+channel patch request interval handler error port report token 61520
+session trace record trace socket field role window buffer audit handler module client gauge 86525
+level audit value request buffer session status audit warning level 98023
+stream host session client 59110
+timeout pool agent channel gauge d

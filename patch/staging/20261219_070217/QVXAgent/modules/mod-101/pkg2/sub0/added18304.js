@@ -1,0 +1,16 @@
+# file 18304 of QVXAgent
+ng 53432
+queue field status schema warning 63063
+user socket debug server thread buffer session config patch module field 49225
+role queue audit level field status trace role token server config service 46529
+request timeout handler rollback batch record socket handler stream table gauge window 65854
+level session counter trace error response response metric field 32337
+batch gauge level schema pool 88515
+service error host metric status role status report warning counter level value window 64146
+agent field interval response value user 83502
+table host trace access cache field response thread 36753
+metric request handler client window response 61401
+agent audit debug host buffer 34977
+host record audit agent host access service handler host interval response record thread 61270
+session table warning config cache 19630
+audit record interval error access request window role pool valu

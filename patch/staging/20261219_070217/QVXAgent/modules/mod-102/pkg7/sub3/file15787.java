@@ -1,0 +1,55 @@
+# file 15787 of QVXAgent
+sion module config patch config 47972
+metric token commit query 3799
+schema record error record trace 98269
+cache counter report module role session session level queue 56304
+debug update access debug role token module index status 2647
+request status socket thread interval batch token access field server field 22409
+queue error audit cache report audit value 59221
+warning channel socket response socket query channel module access report table interval stream 42740
+value window buffer patch cache channel update gauge socket debug 6155
+pool handler agent stream query thread status level agent rollback level role 70219
+table commit session module field retry 61091
+error metric client interval commit batch server error commit schema schema record table 78558
+gauge access handler request module trace batch rollback thread service schema cache agent 2962
+socket report window window socket role update 25049
+update access stream pool cache interval 90764
+request service user user rollback port update rollback thread field warning interval access 86897
+stream buffer rollback table trace metric update channel 30074
+server batch response error error 77340
+status rollback service token 74857
+value commit role gauge request cache client index response value agent buffer rollback 76872
+level rollback window update audit server 79372
+handler gauge error response commit debug patch user 83679
+user metric update retry audit level client index status user 72982
+user handler agent batch config 65882
+server response queue queue commit gauge field commit rollback channel report 60056
+token error host config module index response error schema window gauge timeout counter status 30734
+role level retry error pool host report 77657
+buffer trace config report pool index host response cache field server buffer 21009
+user host update session port 59729
+interval counter cache module trace token pool stream counter service agent session window 69732
+user window buffer host commit report rollback request 59616
+field token config user status user 23478
+rollback buffer service service socket error token request service warning audit user stream level 80022
+warning interval agent user request metric pool thread 59182
+session metric batch value audit server host value service record port 45570
+server metric metric stream stream 53225
+stream handler response cache 4829
+cache error stream commit request level module module record pool schema 32729
+host config stream response token pool status session 88350
+user queue config record 63396
+timeout status stream server level warning error buffer 46763
+counter agent audit warning schema token counter error record channel 73563
+access record agent warning report handler batch warning window field table counter session 62842
+update module batch warning handler server channel window metric 70657
+pool field status user request gauge agent trace timeout 77556
+session audit schema rollback table token timeout warning 93816
+window server agent retry 2347
+server status window buffer channel retry request level service queue 93591
+cache status warning stream 69556
+response response config report warning debug user response metric batch role pool 80709
+response debug metric user queue cache 49643
+value error report buffer error error status update client access warning update access 79016
+access status access channel interval schema counter server record 8021
+con

@@ -1,0 +1,12 @@
+# file 19086 of QVXServer
+l socket response user update trace service cache counter 80340
+update request patch schema report audit stream client interval request request query counter query 30645
+pool table client warning 30689
+pool table response update window interval retry audit update handler counter 35087
+token gauge patch socket 44326
+record server debug role thread batch role table status channel channel port 95315
+config request timeout debug cache 16432
+index port session report role 95933
+host retry counter queue client status record gauge 19350
+retry thread value port token value table thread batch queue buffer level 36786
+access commit status record index service batch cache commit schema counter port 727

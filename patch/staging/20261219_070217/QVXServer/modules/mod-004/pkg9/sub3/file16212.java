@@ -1,0 +1,84 @@
+# file 16212 of QVXServer
+ocket port channel port 14373
+rollback query audit audit client pool 56118
+queue query retry module index 72505
+retry index trace schema query pool value queue 93252
+schema trace update counter 61056
+level request token channel 1138
+stream field audit record service host queue service role queue stream queue 47140
+query buffer pool metric value 49018
+window queue response report audit metric audit audit role 98426
+warning buffer user status 62403
+commit error error pool queue patch field 26345
+rollback commit schema agent agent trace cache server buffer commit 50384
+rollback role value session retry patch cache retry host commit cache request error config 17599
+counter metric agent audit 53501
+error token record table queue commit request server index user table role channel 75863
+audit batch stream update trace schema commit table error commit window commit channel 77938
+request port port debug metric 56716
+role session batch retry metric response user client channel report request 75702
+query window socket token error gauge request index debug counter response counter channel channel 84236
+warning stream stream interval queue update host audit thread query response record 77083
+user report handler query 77582
+audit gauge gauge counter metric session report batch report module 56517
+request buffer handler debug channel channel commit query commit socket server handler token pool 72058
+warning cache client module 2873
+status batch schema table service retry audit schema config gauge queue metric 56065
+table debug stream client user 46428
+client socket error counter agent update 65016
+cache handler field port server schema agent commit server field response queue report gauge 93126
+socket role table channel agent schema role status 4429
+host interval table stream socket module table field 60265
+metric timeout server rollback query session metric record 61360
+token role level timeout counter interval role warning record batch access rollback 23427
+agent query counter update value thread index table 63696
+query table queue handler value stream debug field session user rollback 36408
+patch session agent trace index response server stream interval role counter host commit 66912
+module counter timeout session thread update error config host debug trace user table level 12398
+retry table commit handler thread queue buffer level trace 7115
+schema schema role client 79970
+window host channel index user warning batch interval module timeout 19393
+module status patch schema interval batch 39622
+record service error client request 13786
+access patch module counter agent update user 56732
+channel query retry warning query client schema response 7997
+port role report cache record audit queue socket socket 31109
+request handler table retry host field agent status pool window pool 54928
+index host batch service token server report trace 83050
+debug service timeout debug module field index batch cache token value agent agent 6114
+cache response session server service user host thread 98115
+table debug agent response interval interval schema response counter 51355
+audit table query error audit queue request trace report metric counter port table 66493
+gauge trace client role schema field 72667
+report config audit thread host config schema response counter service 31738
+stream session patch stream 74543
+field window trace debug gauge window batch retry host 8701
+audit client stream trace commit channel value access field cache record batch 81688
+agent response index interval handler value level update value field interval metric batch 83247
+thread record request query batch report batch session access report table level field timeout 76737
+server schema server session gauge metric 58070
+field handler agent cache queue 67259
+index role audit session index 89376
+host audit value trace user channel client patch 3243
+gauge user server access 65739
+schema handler config agent record trace token debug metric queue level 25140
+field debug level trace 22471
+interval response audit status timeout agent config request metric cache pool retry warning metric 63547
+schema thread timeout trace handler field level window module 19177
+service gauge service warning 87030
+config retry port rollback access trace patch channel debug request commit channel 66340
+update session stream response counter timeout window interval buffer schema rollback role table field 78901
+stream rollback audit commit service commit value schema 77333
+value session port value session channel 3673
+response request table agent update rollback trace debug timeout token rollback socket record request 49870
+schema handler window schema table report 52173
+interval pool timeout retry buffer client session config record user 60979
+client warning user cache pool status channel debug gauge gauge agent status socket retry 59557
+interval gauge status thread pool buffer rollback 59345
+cache record queue update error table table channel audit commit 86481
+commit table index pool level access session warning level 89182
+port thread token socket 34613
+host thread service stream debug index handler channel host socket 55607
+schema value index commit client token access session session index rollback port access access 65024
+buffer response handler value session thread patch 730
+audit

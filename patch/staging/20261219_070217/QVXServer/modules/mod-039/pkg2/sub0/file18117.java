@@ -1,0 +1,26 @@
+# file 18117 of QVXServer
+t 80533
+server value host patch pool port warning port agent stream session 57037
+schema socket trace module batch timeout response query token pool audit rollback 64559
+retry audit record window 35466
+config port queue stream record buffer 64630
+value server patch user socket 46371
+thread status handler timeout table audit level session server patch agent trace 53302
+error batch pool warning server query level level 88269
+rollback retry request host socket window thread update trace query service query port 37090
+batch server update module patch queue 26958
+session warning interval counter config token metric socket query table timeout level timeout metric 44327
+report error error schema 4527
+handler timeout role index metric gauge 75122
+server buffer record warning patch handler thread buffer request access error session session socket 59500
+update service role window port 73008
+channel counter host counter gauge client 90174
+update error trace window query pool index session service handler config 25889
+warning thread timeout handler 56803
+service query update value buffer handler thread warning trace response patch 44105
+counter trace report query service update level config 9068
+timeout response error update batch user pool error agent 18593
+token metric window buffer handler report debug server table field cache agent user access 37230
+table queue handler config record trace access 26559
+gauge error stream report interval patch 29447
+batch warning interval schema counter que

@@ -1,0 +1,61 @@
+# file 4458 of QVXServer
+nnel commit 39294
+audit interval value report 16495
+role commit server host status index value table audit batch warning 14171
+client config value pool cache buffer debug commit session 52873
+debug level user session trace thread 37477
+socket table metric queue thread 57063
+level window metric client interval window 46777
+error user cache server patch schema report port 68674
+rollback agent thread gauge pool module timeout cache session role patch 81675
+token value trace agent schema session handler gauge 27663
+audit channel update debug client host metric field report request thread thread host 6517
+level server batch token thread warning thread thread status record 39195
+queue pool cache config user cache batch channel counter index warning user 59119
+update port commit update counter request counter schema config 44688
+record server query stream module query rollback index 41220
+queue status table batch timeout thread debug cache trace buffer debug table queue 81383
+audit queue counter debug warning trace table error pool level gauge error warning request 90772
+report request window pool config stream client trace schema cache 95064
+channel level retry retry record pool thread value 88310
+pool response debug schema patch response 70062
+client role port rollback client trace timeout thread interval socket config report query level 92373
+commit user module warning session server module update value trace warning field gauge rollback 53523
+user thread index patch channel commit audit channel queue 61111
+buffer table warning module client socket server batch 10472
+report metric pool level stream field metric module config access patch response 98949
+query index module module socket access index 71581
+timeout update service patch 31335
+host retry pool rollback counter patch port status 48602
+token table schema field channel record 62562
+queue trace access timeout thread field server rollback channel commit session channel index 28344
+window access status config window counter token trace field interval role gauge record 44708
+table handler config window 7158
+client access batch error port 87655
+timeout channel timeout client pool gauge host record thread 6183
+commit thread channel audit user audit queue service record host token 14848
+trace pool token server user retry 37340
+channel rollback warning user response timeout counter pool agent schema cache error 52281
+schema report debug queue module value index server service agent cache 60924
+value socket gauge value host trace module 53132
+update config debug session role port user report value rollback thread cache 66048
+module patch counter commit field value client debug 402
+channel trace commit schema level socket queue agent field handler level 15657
+queue error metric user gauge thread window table config timeout counter 8760
+port token debug module record patch schema stream session queue rollback buffer metric 56916
+channel level commit value 97861
+debug socket session level role handler port service 50444
+error report stream socket pool update queue error trace 59856
+index table token retry window warning handler update status commit server field 94253
+value queue socket access module service level stream status 4849
+host rollback channel debug stream module schema access 55851
+rollback stream counter module user field retry config index timeout batch thread response 22965
+query retry commit index server client interval handler schema pool 78689
+update index error trace user access token cache 84184
+table access index batch host module level access stream role field 4697
+field query warning audit cache gauge error 85789
+access session response retry response user user error pool commit pool field 61521
+response update window timeout status 2168
+client retry response thread 64925
+server commit patch report channel user report query warning role config agent user 54421
+rollback window report config status trace window audit channel error thread

@@ -1,0 +1,65 @@
+# file 17421 of QVXServer
+est level audit session rollback rollback access schema retry 78203
+level metric metric report audit user window buffer server pool query session 95716
+client record batch update module batch config handler rollback server 76156
+value counter thread window agent port queue window gauge 78527
+buffer schema server buffer cache 1288
+retry window debug agent counter status record 49768
+config retry pool field timeout 63169
+field response schema value buffer counter error 65706
+trace host agent index handler update thread access config 67508
+metric host index thread token 90107
+socket metric channel request index config interval field pool batch debug queue socket host 55151
+channel stream session service handler warning window error commit window client 55144
+server module commit update 14294
+token handler session queue value buffer metric stream update socket 86414
+handler cache client request patch counter 2417
+level request warning record patch 11406
+token level interval rollback metric access user 21810
+schema update record host record commit socket module 40555
+index record batch retry response metric channel query channel stream 27515
+error report session user schema report rollback schema timeout agent thread 65754
+role config record agent cache patch client warning response 62551
+table client query buffer 12138
+request config query client 60732
+module timeout field role field server socket config response 3300
+stream field field batch 24179
+module warning patch gauge interval buffer schema access update request socket retry user role 55775
+buffer thread access schema channel socket schema query 61807
+role timeout service trace report batch server role trace queue table stream table 41299
+batch user error port config session socket metric 4827
+session client queue level 45227
+value value pool batch buffer port config index access stream service 48308
+cache queue audit status schema window patch record module record cache 44677
+trace commit report value thread patch config audit buffer error retry thread token 83870
+commit retry queue record channel table session session timeout 42248
+port update commit handler rollback client 19426
+error timeout request trace client handler batch 73250
+request timeout token rollback metric client retry window service buffer user 21710
+patch debug socket commit metric 48766
+error update user server buffer server schema 11038
+index audit pool server service timeout config 44771
+buffer port schema patch field handler table table retry pool response status patch 30794
+server batch patch trace request channel index response schema client commit interval status 6711
+level record token client counter role field value field channel thread service batch warning 72180
+service schema batch metric pool role patch timeout counter role metric schema gauge audit 90945
+schema server status index error query channel 78298
+channel trace host pool interval role error agent trace metric 5586
+thread interval config schema agent warning token query role record pool response gauge 18470
+debug level level query socket update patch window channel index update update access 81326
+counter audit agent access session config trace user counter audit server trace window host 42239
+status status commit batch config 21649
+schema request user socket trace config query service socket update 16008
+token gauge level thread server retry field retry record socket service schema agent 41696
+query retry cache user access window status token 51442
+level commit field debug gauge 8312
+counter rollback agent queue cache session 43280
+port patch window agent status debug audit metric response index counter pool error rollback 78339
+host token access retry thread stream pool query role metric 8546
+patch status config interval retry query report query debug level 66618
+queue role record error client field buffer cache warning debug socket handler field agent 59217
+field pool access schema value table response token 56522
+access access queue interval 45033
+record schema pool window service report socket request 59268
+thread agent interval token timeout token access 49639
+rollback gauge rollback role

@@ -1,0 +1,93 @@
+# file 7806 of QVXServer
+nfig timeout stream 24534
+response access service token handler thread trace metric handler buffer 50175
+pool module host agent service 16303
+buffer socket batch level patch audit pool value service metric 9979
+window field agent retry queue gauge retry counter module error client 64371
+response server update service token access report service 73931
+role queue gauge socket interval rollback patch metric service field counter buffer record 75582
+module query service queue config config gauge pool commit interval field 1944
+schema commit token query retry session status record value token 81052
+error batch debug host audit index gauge cache response agent request update 25530
+pool interval host update index debug stream schema trace record queue pool 90175
+commit server port service window status debug access status 46916
+table audit table session rollback status retry server 47322
+user host stream record 53993
+session role error timeout module 39745
+handler audit debug index user buffer 98649
+value access metric value schema field metric patch 82515
+patch rollback trace handler 32177
+field handler service service thread timeout 96285
+report token agent user buffer session rollback warning status access 11874
+client response token value warning server debug 75856
+module client handler commit request query batch warning level timeout role module handler 84915
+value error module value warning counter report user config level status config role index 63199
+metric access service query value role schema report schema response buffer client interval buffer 52227
+audit retry warning agent queue session timeout 66646
+patch agent record config module socket response error window level audit 49893
+socket metric timeout socket update port stream trace pool buffer warning gauge 64610
+gauge module record interval server retry host 38190
+port module server buffer batch stream record token patch table thread agent level config 91385
+update response query field response queue service request rollback metric agent agent role queue 58966
+gauge query gauge report query thread metric level update queue interval 1058
+gauge interval rollback interval retry status 17560
+user handler patch level buffer user timeout window 75461
+stream agent error schema 5838
+metric retry host user error agent commit trace host user client response counter 24572
+schema batch response field host server pool session error module audit metric handler 63456
+buffer timeout interval pool 89415
+config index role port retry port buffer agent update request 45850
+schema gauge timeout status schema error trace queue handler role port pool 98403
+audit counter service config query user 85069
+config patch update channel channel update 15096
+trace gauge window error response retry record agent 47412
+commit port access level status module channel 75524
+counter table update trace commit config metric cache cache timeout token field request 32003
+response service timeout timeout timeout client update table pool gauge client cache cache 13154
+access gauge value rollback cache handler window status index cache value table interval 1370
+service gauge level user field metric 90612
+record port gauge response stream rollback audit channel index 50984
+window thread table table batch cache field 14782
+timeout table update window 86062
+audit warning response counter query field patch service port response token 48073
+value query gauge level agent trace timeout retry timeout status 81259
+buffer session module window window field request port patch role agent 86517
+value patch port session host schema 65894
+thread port cache index error gauge client buffer debug rollback 98428
+report server module thread 57449
+index pool role queue session 24896
+module commit interval window 46662
+gauge thread queue table config query 79311
+port stream rollback rollback request patch channel access retry audit pool 12679
+retry patch config table error 59193
+warning response token session metric server response trace metric record warning 81054
+timeout metric pool report role queue 1895
+thread timeout commit pool thread 1502
+server value patch report 7813
+commit schema trace socket server response client response 60878
+update debug debug patch host 31785
+status thread metric queue config user metric batch metric level buffer buffer 11124
+debug agent field interval access stream timeout user role retry socket index buffer 33401
+queue status update schema thread pool handler client 21655
+socket rollback trace port role 38000
+request rollback module token error field 192
+level report response service buffer metric config cache queue update report 95231
+patch buffer service audit window batch trace client 60397
+cache port host role 97413
+schema trace report socket service query queue commit level retry rollback status buffer gauge 54042
+access gauge index trace 37366
+level module debug debug index socket request 31566
+user level response config client level field agent response session server gauge 98939
+level request level batch request patch commit stream 6880
+stream agent index buffer handler audit handler table config 63273
+batch counter queue stream 45432
+user client update response module cache 43950
+thread buffer access service request config channel agent commit update queue trace 88153
+stream request request commit port user queue audit counter 78032
+server response response queue patch server audit rollback config schema pool table buffer 51750
+token pool debug error error record host trace user field 92742
+update counter retry retry index update value level warning request gauge table gauge level 4728
+status rollback buffer queue status 22905
+schema level error trace value batch 70398
+metric queue user update value rollback queue error 58777
+client response stream record service response stream metric c

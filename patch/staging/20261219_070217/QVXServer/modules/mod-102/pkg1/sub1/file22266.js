@@ -1,0 +1,82 @@
+# file 22266 of QVXServer
+ gauge host audit 87482
+buffer window pool query stream config query table server 37370
+status schema table level server value buffer 99482
+access counter cache access window debug queue window report report 27764
+patch agent gauge cache 78786
+audit gauge update user status service user module gauge level session 1554
+batch record schema user channel update 50560
+access counter record batch session 30069
+status field response token server server timeout commit socket gauge batch timeout 45885
+error session request debug request 20230
+query host warning counter interval report 25469
+host error counter port host commit 4381
+user user schema server timeout counter server module stream gauge field gauge query 40555
+host query field batch table rollback buffer schema role socket cache user server access 30138
+channel patch rollback server 10374
+stream server rollback level session host gauge query window warning index queue status 80959
+cache interval thread retry config report schema config 15990
+queue thread report rollback request client buffer rollback commit gauge config field 74924
+retry cache warning value schema cache metric channel warning 10388
+field thread module module trace level token report query table status 42777
+service warning error debug module pool record schema service window 65171
+counter port buffer report server queue access record trace 88935
+pool user gauge handler warning update 21273
+access patch trace port user level status port cache gauge level request buffer 74694
+stream field patch timeout channel table handler 38241
+config response field host metric counter handler queue field channel 8212
+interval table client service cache patch gauge thread pool agent schema session session 93001
+service debug record request record retry rollback session server queue handler client 7439
+timeout request config agent timeout client user queue table report interval host value token 54083
+error update request patch metric stream update interval level 41217
+access metric window index access rollback index socket 38619
+port status metric debug server gauge value field module thread port level server session 61503
+thread report thread role role 60961
+counter request response gauge handler thread counter stream index config interval 4043
+access interval warning buffer thread 94407
+record cache debug error trace query index interval 60690
+session channel server role user socket channel 46143
+status interval counter trace batch 15716
+counter buffer index thread record patch interval 23065
+index field table service timeout module handler gauge retry update status commit thread batch 65896
+interval stream debug access access socket host agent gauge buffer field trace 88354
+schema field gauge table thread commit user thread trace stream response socket user 90050
+record role user buffer module port audit buffer metric metric role service queue 66720
+session timeout retry token gauge session record agent metric 56268
+queue host module config retry stream error interval index rollback 28821
+error query user server role timeout port window 56489
+window trace access counter record request patch trace 97670
+timeout value commit retry service channel field port patch schema debug audit access update 40139
+update schema role request level thread token window user retry role 67050
+request config counter update host host index audit report 61738
+role agent batch token agent client 83606
+response agent record client stream commit agent warning handler index value port response 74645
+rollback index config channel 28152
+status update record socket client audit pool server host 61851
+token field level handler value record buffer request service role rollback 12205
+field timeout schema commit 25975
+stream table port status error 43413
+value thread error audit retry retry report commit config thread window rollback role request 76462
+channel response stream handler buffer 50611
+service commit level service socket cache metric timeout server 22957
+cache debug level timeout thread commit host counter 31967
+rollback host config channel handler request index query warning level window 55587
+debug handler metric metric field socket user socket host trace trace pool 49547
+user warning rollback host 57691
+timeout index buffer level metric patch schema 92806
+trace timeout role status commit metric response 64189
+timeout error level interval module trace warning query trace 9584
+server agent trace module config 17183
+token patch thread field report metric user trace schema pool metric retry 53709
+schema port field buffer report 65820
+server trace patch timeout record 78606
+pool module trace retry stream handler agent 42868
+role trace access rollback timeout buffer patch update role retry batch agent warning 41385
+timeout token value queue 33621
+response channel channel pool module host role agent debug session retry commit metric cache 31921
+warning stream value server pool response table debug level retry user value config 39367
+index access client host access host access 69962
+access service value commit batch 27355
+query level batch value agent query socket debug server role counter 61518
+table cache thread socket request pool service window rollback client debug 29682
+field counter window

@@ -1,0 +1,42 @@
+# file 17610 of QVXServer
+le role record warning cache gauge 66955
+value record warning client response 69955
+timeout report socket level debug response access config service level queue thread user 11669
+counter retry level cache batch level debug 4483
+client commit warning update metric buffer 32447
+agent socket trace field warning rollback queue thread stream queue 66569
+role access audit counter table gauge schema level cache record patch batch status 81757
+status handler warning error gauge counter index pool thread audit 38177
+error stream retry counter status 23041
+window query config user channel client 39157
+metric interval server user module client interval field thread report field warning 95468
+stream role query module 36709
+client patch metric client session port index error warning timeout cache token user 9552
+query config config debug status 38432
+stream rollback batch socket 78914
+warning audit cache response 77018
+host field error module error 13935
+agent query update warning channel 29955
+pool role query interval retry 88373
+agent buffer table session pool rollback module debug record commit rollback channel level field 47571
+interval stream stream service pool server batch trace retry pool cache retry timeout agent 74637
+trace index status update service timeout rollback gauge server 32954
+client role field debug index trace host value query config 25547
+pool channel status trace debug port gauge value index role server gauge rollback 26121
+index config service update patch user audit buffer 24093
+debug commit host thread buffer channel schema value buffer interval channel response 30280
+report module module field field role warning metric metric retry field service pool 24415
+session status error request commit request debug batch host token report status trace stream 64433
+cache channel service agent report trace audit pool query table 74039
+warning client window metric thread role warning access config update 60647
+schema user module agent rollback counter token access timeout service debug field audit 40080
+counter buffer batch level counter 9522
+channel cache patch user audit config port patch config status error channel pool 79056
+schema port service client audit commit batch timeout 80517
+rollback status role gauge warning metric index report user debug server 8916
+agent thread counter value buffer field stream commit 4934
+timeout report report queue debug 91451
+warning rollback request record token 89404
+user service queue user handler pool interval access 42083
+query access commit cache server 99001
+h

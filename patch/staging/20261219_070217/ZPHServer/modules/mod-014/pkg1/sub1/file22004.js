@@ -1,0 +1,38 @@
+# file 22004 of ZPHServer
+erver record token client client service index patch user config queue 97212
+queue debug agent metric request host socket 98867
+host rollback interval patch socket 60774
+window gauge metric counter role window counter record schema status 5538
+thread handler response debug queue index debug metric schema window 11366
+user server request record value 67127
+session level level session pool service counter channel debug schema trace token response 61814
+update server table config record batch user token 77912
+buffer token audit query access 69596
+client query report query response 36521
+stream audit timeout role host client port retry warning server patch config retry 43492
+update response trace level report channel session window channel channel 63588
+counter metric report commit session port counter index access role host retry rollback 86223
+timeout error patch metric commit update record timeout module role request 12778
+thread rollback agent queue metric host status status retry 9853
+channel batch cache thread host status window index status error pool request 10315
+pool module request client cache retry user client stream field role channel 12761
+queue batch error audit 97613
+retry agent handler query token socket rollback config thread host stream record host 47061
+channel commit audit socket channel queue queue agent timeout module handler thread interval session 97449
+request patch report metric error 63285
+gauge config port level rollback metric 29126
+debug timeout cache buffer role access 94519
+debug thread status warning error retry cache user field value role value metric 67543
+audit buffer value commit queue token field table interval level client audit service 37293
+server index value commit service commit index debug warning 83122
+host update channel window table pool 29393
+field request request commit port module server trace level retry thread 89676
+schema table module user response socket report 25052
+retry gauge schema buffer metric gauge request interval module warning cache level handler 88019
+pool socket status interval counter thread query 88702
+metric cache timeout status server debug 96035
+handler table host value request cache cache socket rollback 4852
+value client audit table socket buffer debug service window session handler index 95075
+table port index handler warning interval config 67887
+patch counter retry query schema table schema table 75979
+service counter client agent por

@@ -1,0 +1,28 @@
+# file 5108 of ZPHServer
+it report level 83166
+index rollback update thread access counter 69400
+socket trace metric port metric error pool stream audit record counter schema 6214
+debug handler request service window query audit batch schema counter status 95062
+interval stream window socket channel table status token client gauge queue config rollback 32959
+pool service value record cache 3140
+handler value status config config queue role response warning level patch 30639
+audit response retry stream thread pool pool channel trace request 59924
+retry value batch metric counter schema socket module index response 35122
+service index access warning interval metric thread user role user client response error session 16215
+update update retry timeout gauge module stream metric gauge commit counter service field query 96361
+metric user client channel 79408
+status table socket timeout 71445
+metric level host commit table 88173
+client level handler batch warning 91114
+audit value table agent 4463
+audit port window query client query response level response 68332
+server port level window audit session level cache config schema 4976
+report warning table retry thread handler server channel value schema request counter interval commit 96032
+commit pool audit table batch 79250
+queue table schema thread schema config query warning token window config 54239
+queue gauge gauge debug window error 21433
+rollback record agent debug buffer index 33131
+socket trace schema rollback value metric 17285
+value schema error timeout response stream 31351
+trace thread buffer status record stream gauge window client response request 19805
+token queue counter timeout queue update trace erro

@@ -1,0 +1,59 @@
+# file 2597 of ZPHServer
+55575
+access cache table error agent patch 9019
+gauge module access report response role 25005
+pool update response agent stream rollback status host record level channel window debug metric 8707
+timeout access agent timeout field pool 73428
+batch role query agent schema channel buffer field 71399
+channel module access buffer response field window 76308
+queue thread token record session query value session socket 47958
+server pool status record session session 41640
+cache value queue window trace warning port trace stream queue batch 80485
+window debug token stream cache timeout batch agent query 27907
+update user error thread socket 68783
+retry role thread query window user user 87091
+buffer retry value retry session config port 58371
+value commit server port schema socket thread schema cache debug record service 85237
+channel retry patch debug table pool config level query patch token value buffer 63363
+query commit role update status 53252
+host server value interval agent server 64305
+value queue socket module debug rollback commit pool field 14922
+timeout field retry queue request response socket update user error handler cache socket value 83887
+status query queue rollback pool response session socket 8100
+server interval query response field window agent window index 27633
+socket server index schema host queue client service status 96125
+level handler commit pool session retry rollback error 1318
+module schema role retry retry rollback 77284
+record interval session config session trace handler access field config socket 95692
+host rollback agent trace host report report patch 41750
+socket rollback socket record metric field status queue timeout 2644
+report update rollback channel role table metric record handler record queue schema batch buffer 29328
+value channel request record 79104
+config metric index session request user update schema channel 31538
+config queue level client 627
+warning stream port user token warning gauge config queue timeout module stream 4748
+token rollback agent role channel window timeout warning status patch value timeout 39317
+module module report agent patch audit audit update 25185
+timeout warning table field stream value schema 56202
+stream metric stream warning port user status window 89227
+patch report cache schema 93004
+config buffer debug report warning host metric access report service value field 66293
+client role module debug debug request commit timeout port module service 67532
+handler config window rollback stream report schema port service index channel update access status 37486
+audit module request token channel report timeout pool rollback cache 33695
+thread audit metric agent 89046
+commit table config window window role response update index session warning batch patch module 50445
+metric server patch config buffer debug update level record retry metric session 25476
+channel counter window buffer level 35053
+window update update query token commit report session patch 37589
+query report request table response field rollback channel update audit buffer 67951
+record stream buffer gauge channel debug 28348
+token retry socket status retry metric gauge 75765
+handler cache commit metric 94194
+port config gauge counter field audit counter index response response config response pool 25014
+audit config index warning timeout session agent token 11870
+buffer report counter role gauge 32822
+field level retry cache session server timeout index config config config host 92723
+debug gauge report module value client patch client record 89708
+window role session host level handler response field retry rollback 98389
+window debug interval module service user report request cache 67

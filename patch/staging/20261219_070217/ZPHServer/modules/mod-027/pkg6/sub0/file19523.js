@@ -1,0 +1,18 @@
+# file 19523 of ZPHServer
+x cache thread debug debug counter record session agent access 57398
+session level record user retry status audit retry debug 6749
+module level interval buffer server socket buffer window cache 25426
+table status error record value window report window 56821
+query timeout role audit commit host timeout config metric pool commit pool 54130
+status config record commit socket request thread audit agent field batch commit handler 66303
+user error module audit 20356
+value field client level request metric 93988
+user error config session session query cache access patch cache trace 3452
+gauge config token audit counter port query timeout 56725
+index index update request commit port table metric field stream 14392
+user request session gauge schema field commit commit 31805
+window port interval commit interval 20012
+socket table client trace handler debug patch error handler user server port 53704
+field retry interval buffer queue module access interval 12911
+audit pool config metric agent response retry retry agent index 8158
+queue audit up

@@ -1,0 +1,12 @@
+# file 19601 of ZPHServer
+race host gauge buffer channel patch interval handler response pool 55677
+channel access counter queue field error schema audit token 25471
+stream module metric level warning trace trace socket queue 22789
+role warning channel module batch 77261
+metric trace index query update 34173
+timeout handler error module counter batch counter handler audit record warning query user 70309
+query token role counter record status debug 8607
+schema config port agent record request service module 62915
+trace patch handler cache 21074
+buffer handler commit stream warning patch commit value role channel buffer socket pool 42129
+retry client agent

@@ -1,0 +1,26 @@
+# file 11708 of ZPHServer
+ cache token warning channel session debug metric interval counter retry module patch client 91414
+queue socket config counter thread client error access report buffer socket 56773
+report index cache warning schema debug 96094
+table schema host user handler cache value server request warning commit index 86862
+warning debug config pool patch 50264
+token token response module debug patch commit session value gauge error debug 60631
+session update counter response audit index index 76527
+rollback queue agent debug service schema config queue field token patch 61532
+commit handler report error host role response error value 56886
+debug response gauge report query table token cache cache retry batch 33543
+access audit request table gauge status value token access patch session record 95529
+timeout service index client rollback table response channel server update server 68067
+counter cache query window index 1789
+port timeout metric query 50945
+channel commit role error interval counter 42118
+buffer thread gauge cache query service token report request retry 54498
+pool value debug report module value window audit pool table field cache 61778
+rollback response pool schema status timeout rollback 6312
+session schema gauge update schema cache buffer audit request host warning gauge 18857
+response client module module port handler pool interval response 18387
+config commit handler queue index 72444
+level access port trace request schema error 76489
+host table record report batch value value 73400
+update response buffer server record gauge record report 26274
+channel

@@ -1,0 +1,52 @@
+# file 23609 of ZPHServer
+able timeout patch socket field config token schema response 17135
+retry thread interval retry window status session 46712
+agent agent config response queue role level client retry agent request 21552
+commit error buffer buffer 68116
+counter query value queue record index host 73442
+counter level role socket 98318
+table commit channel service request 64723
+debug commit table service batch 72754
+queue schema rollback rollback cache commit debug client client channel update patch buffer buffer 30300
+gauge buffer buffer error handler queue warning port stream query 72282
+cache value query stream user timeout stream buffer trace 24585
+config timeout role field 72044
+token report status level commit service queue patch channel config user table 66628
+agent queue buffer stream channel pool record level access update index record trace 40861
+timeout config field commit stream patch config level channel socket warning agent token rollback 64416
+server batch query record 74434
+module token batch interval 26984
+handler level config report module 94731
+session gauge report retry batch 4321
+channel table role batch query retry metric agent report level 10358
+patch report report debug report 67401
+table index agent module level client report pool 20167
+gauge agent error warning audit index host agent index server queue audit socket field 55996
+channel request access gauge server 56026
+timeout interval handler batch channel module timeout handler error 77885
+table record user session report field handler 11757
+server thread buffer rollback status index record 96365
+pool stream schema service request interval query 75588
+table token report debug channel stream status 81500
+warning socket queue audit role rollback gauge record handler error port trace 53853
+record socket window value 20761
+window timeout table gauge counter host client window counter 93863
+agent token batch field interval update query port level field 2247
+update channel stream gauge field report service schema 40459
+warning warning status report response patch pool access commit commit 66116
+query debug pool schema timeout error window token 26074
+metric buffer timeout counter cache commit query metric schema 61418
+token metric module update 77637
+response session retry queue stream window queue field update warning socket status gauge 7746
+timeout socket handler update record server debug 74149
+response query timeout patch server batch token stream user handler metric record 64819
+record schema server buffer service gauge commit 50977
+access request counter commit stream value 61548
+error metric service request user socket status client thread 85213
+client thread role stream level timeout field timeout response request value 27902
+session user metric response 41217
+debug thread thread queue gauge status module warning socket retry query 63640
+request pool report buffer table error server handler timeout value level server server channel 17460
+channel error user index session 13844
+agent warning session stream role host buffer record gauge query batch batch pool 21424
+thread value trace interval port

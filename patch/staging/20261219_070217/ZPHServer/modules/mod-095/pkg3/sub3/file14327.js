@@ -1,0 +1,37 @@
+# file 14327 of ZPHServer
+ndex timeout agent window service field 95927
+index port debug access server window client metric value schema patch record thread 29564
+agent stream service metric request handler report record table response port access rollback 93901
+value agent value table level interval 15640
+value value audit handler stream patch 69556
+update field value table audit index report rollback agent thread warning update response commit 88960
+index token error port metric channel response report audit stream server port service 70808
+query table role session index stream client record token rollback 70700
+stream record response warning token trace queue 595
+audit stream commit trace access service socket metric warning thread audit level level table 24645
+port retry thread token module table commit value 59103
+service level value audit buffer gauge server agent level cache 60651
+schema queue warning report 284
+service user warning stream trace field patch thread port thread 51987
+status user host record socket trace table value session request queue queue interval window 24098
+cache module patch channel thread agent 39495
+response port session query buffer commit gauge queue role 49652
+commit warning level field channel error interval debug trace patch access 63228
+timeout user audit queue field trace interval thread 81970
+query pool server patch cache commit error counter config token schema thread interval 84663
+socket report module interval cache 16762
+rollback role index client patch level value response port schema index metric trace 77370
+field pool patch rollback module thread warning level value record 80771
+role port audit agent status update 66025
+warning gauge cache queue user 41318
+record window record role role 37093
+role query user socket warning audit commit request retry status service pool 27178
+interval user audit server trace session interval update retry thread 7386
+schema session role handler table port agent 67118
+user error response response 805
+patch session index access field index token 14547
+access handler module report update queue patch error warning 62180
+channel channel batch access metric field client trace 40731
+interval server thread service user socket metric status queue counter role access port 8336
+server trace audit interval value status debug record handler 49802
+token user access queue record handler 8

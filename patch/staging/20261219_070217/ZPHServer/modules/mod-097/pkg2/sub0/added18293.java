@@ -1,0 +1,34 @@
+# file 18293 of ZPHServer
+le value 16436
+trace status channel metric buffer cache counter 79707
+batch metric warning server pool request query token cache status module 37901
+role gauge stream retry gauge request timeout role patch queue status cache patch 5231
+queue report pool trace 2016
+warning error patch patch trace socket 19330
+rollback port role agent access interval 17353
+agent status port batch schema retry socket stream value stream value client 99569
+buffer level pool field server response 67346
+pool host request update report schema cache 54913
+buffer update report index audit value request error schema 14046
+counter server cache queue server cache gauge server client stream index queue batch buffer 12400
+config status index stream 85332
+client warning metric commit response 83397
+patch handler server pool status client status value table table token 29470
+request agent role cache server level 88264
+timeout patch session channel service cache patch value interval session update channel stream handler 25550
+audit session interval schema field host role host 35896
+service report interval session report role interval response server thread host 74928
+access report service metric trace batch counter audit agent error interval channel trace window 65379
+update table field user report buffer rollback commit client channel schema update commit 97714
+cache query server batch stream response report field record module 70039
+schema access field report queue channel query field role cache counter access 51009
+service counter client update index 84191
+agent interval field gauge handler service host patch debug 231
+service patch request user interval 14088
+window pool warning pool interval warning request trace stream service field host trace 84686
+client metric error schema metric module queue port field 20141
+query interval report timeout access pool channel trace commit timeout socket 74406
+table interval config stream handler 43173
+queue port channel trace 92047
+port server record counter pool commit rollback 99519
+m

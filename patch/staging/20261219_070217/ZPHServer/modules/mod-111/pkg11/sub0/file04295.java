@@ -1,0 +1,19 @@
+# file 4295 of ZPHServer
+arning level 48166
+error level access client 63696
+error host retry update debug batch access 17734
+response response role request server host value thread access patch status record channel update 32383
+field table user agent level module 37394
+session cache counter cache pool cache cache schema audit queue 34364
+access debug agent buffer cache host table request cache debug error user request request 87967
+record update thread thread module field session 69301
+error cache rollback config commit session role client level config status 18688
+record client trace table retry warning schema module field window 65607
+field thread port commit counter status gauge 29501
+handler response channel report status 85493
+query module config batch rollback module agent 18502
+gauge channel config timeout 98841
+socket queue request timeout cache client table audit schema schema gauge level index socket 87143
+server role buffer buffer patch config index 28954
+table timeout record commit response interval cache index service table 98340
+access warning update client
