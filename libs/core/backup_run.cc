@@ -64,7 +64,7 @@ struct Item {
 
   enum class Outcome : std::uint8_t { NotRun, Absent, Linked, Copied, Failed };
   Outcome outcome = Outcome::NotRun;
-  bool reached = false;  // its snapshot folder was there when it failed
+  bool reached = false;  // its snapshot folder was there (logged, recorded as changed)
   fs::path counterpart;  // below the production directory
   std::string error;
 };
@@ -412,7 +412,8 @@ std::expected<std::uint64_t, std::string> BackupRun::gather() {
       log::debug(kTarget, "skipping backup for absent production root dir", {{"dir", lossy_utf8(item.root)}});
     }
     if (item.env_skip) {
-      log::debug(kTarget, "skipping env/ path for versioned-env subdir", {{"path", log::path(std::string(item.path))}});
+      log::debug(kTarget, "skipping env/ path for versioned-env subdir",
+                 {{"path", log::path(std::string(item.path))}});
     }
     // Run here, in order, so that it is left out once an earlier path failed.
     if (item.save_record && !error) {
@@ -431,7 +432,8 @@ std::expected<std::uint64_t, std::string> BackupRun::gather() {
     }
     const fs::path in_backup = fs::path(dirs_.snapshot->name()) / item.counterpart;
     if (item.reached) {
-      log::debug(kTarget, "backing up file", {{"src", log::path(item.counterpart)}, {"dst", log::path(item.counterpart)}});
+      log::debug(kTarget, "backing up file",
+                 {{"src", log::path(item.counterpart)}, {"dst", log::path(item.counterpart)}});
       dirs_.writes.changed_dir(Tree::Backup, in_backup.parent_path());
     }
     if (item.outcome == Item::Outcome::Linked) {

@@ -2,13 +2,17 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <random>
 #include <regex>
+#include <ranges>
 #include <set>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/test_support.h"
+#include "core/dir_handle.h"
 #include "log/capture.h"
 
 namespace qvx {
@@ -209,6 +213,54 @@ class BackupStageTest : public PackageFixture {
   }
 
   fs::path snapshot() const { return config_.backup_dir / dirs_.snapshot->name(); }
+
+  // A production tree of `folders` folders at two depths below a few
+  // parents, each with a .jar (kept as a second name) and every other one
+  // with a .txt (copied); the package lists them shuffled, with a file now
+  // and then that production lacks, and one path through a link to a
+  // folder. The present files in package order.
+  Paths spread_tree(int folders) {
+    Paths listed, present;
+    for (int i = 0; i < folders; ++i) {
+      const std::string dir = fmt::format("QVXServer/m{}/p{:02}{}", i % 5, i, i % 3 == 0 ? "/deep" : "");
+      for (const std::string ext : {"jar", "txt"}) {
+        if (ext == "txt" && i % 2 != 0) continue;
+        const std::string file = fmt::format("{}/f{}.{}", dir, i, ext);
+        prod(file, "old " + file);
+        listed.push_back(file);
+      }
+      if (i % 7 == 0) listed.push_back(dir + "/added.jar");
+    }
+    fs::create_directory_symlink("m1", prod_ / "QVXServer/alias");
+    listed.push_back("QVXServer/alias/p01/f1.jar");
+    std::shuffle(listed.begin(), listed.end(), std::mt19937(7));
+    for (const auto& p : listed) {
+      write_file(src_ / p, "new " + p);
+      if (fs::exists(prod_ / p)) present.push_back(p);
+    }
+    make_tar_gz(tmp_.path() / "spread.tar.gz", src_, listed);
+    return present;
+  }
+
+  // What the stage recorded, checked against the snapshot: every entry
+  // that is a second name of a production file is a linked backup, every
+  // other file was logged as written, but for `failed` (a copy cut short).
+  void expect_all_recorded(const std::string& failed = "") {
+    if (!dirs_.snapshot || !fs::exists(snapshot())) return;
+    std::set<std::string> linked, written;
+    for (const auto& p : dirs_.linked_backups) linked.insert(p.string());
+    for (const auto& w : dirs_.writes.files()) written.insert(w.rel.string());
+    for (const auto& e : fs::recursive_directory_iterator(snapshot())) {
+      if (!e.is_regular_file()) continue;
+      const std::string rel = e.path().lexically_relative(snapshot()).string();
+      if (fs::equivalent(e.path(), prod_ / rel)) {
+        EXPECT_TRUE(linked.contains(rel)) << rel;
+      } else if (rel != failed) {
+        EXPECT_TRUE(written.contains(dirs_.snapshot->name() + "/" + rel)) << rel;
+      }
+    }
+    for (const auto& rel : linked) EXPECT_TRUE(fs::equivalent(snapshot() / rel, prod_ / rel)) << rel;
+  }
   std::uint64_t backed_up() {
     auto ev = cap_->find("backup snapshot created");
     return ev ? ev->field("backed_up")->uint_value() : 0;
@@ -381,6 +433,101 @@ TEST_F(BackupStageTest, TheFirstFailedCopyEndsTheStageAndEarlierCopiesStay) {
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error(), "copy QVXServer/lib/a.jar: Is a directory (os error 21)");
   EXPECT_EQ(tree(snapshot()), (std::set<std::string>{"QVXServer/", "QVXServer/lib/", "QVXServer/lib/b.jar"}));
+}
+
+// Many folders on several threads: the snapshot, the records and the events
+// are those of the paths handled one after another in package order.
+TEST_F(BackupStageTest, ManyFoldersGiveTheSnapshotAndRecordsOfPackageOrder) {
+  const Paths present = spread_tree(60);
+  auto r = run(tmp_.path() / "spread.tar.gz");
+  ASSERT_TRUE(r) << r.error();
+
+  std::set<std::string> expected;
+  std::vector<fs::path> links;
+  std::vector<std::string> copies, events;
+  for (const auto& p : present) {
+    for (fs::path up = fs::path(p).parent_path(); !up.empty(); up = up.parent_path()) {
+      expected.insert(up.string() + "/");
+    }
+    expected.insert(p);
+    if (p.ends_with(".jar")) {
+      links.emplace_back(p);
+    } else {
+      copies.push_back(dirs_.snapshot->name() + "/" + p);
+    }
+    events.push_back(p);
+    const bool aliased = p.starts_with("QVXServer/alias/");
+    EXPECT_EQ(read_file(snapshot() / p), "old " + (aliased ? std::string("QVXServer/m1/p01/f1.jar") : p));
+  }
+  EXPECT_EQ(tree(snapshot()), expected);
+  EXPECT_EQ(backed_up(), present.size());
+  EXPECT_EQ(dirs_.linked_backups, links);
+  std::vector<std::string> written, logged;
+  for (const auto& w : dirs_.writes.files()) written.push_back(w.rel.string());
+  EXPECT_EQ(written, copies);
+  for (const auto& e : cap_->events()) {
+    if (e.message == "backing up file") logged.push_back(e.text("src"));
+  }
+  EXPECT_EQ(logged, events);
+  EXPECT_EQ(cap_->count("production file not present, skipping backup"), 9u);
+  expect_all_recorded();
+}
+
+// The error is that of the first failing path in package order, though a
+// thread may meet a later one first; what was done is all recorded.
+TEST_F(BackupStageTest, TheFirstFailureInPackageOrderIsTheError) {
+  const Paths present = spread_tree(40);
+  // Two copies that fail: the earlier in package order lies later in the tree.
+  auto txt = present | std::views::filter([](const std::string& p) { return p.ends_with(".txt"); });
+  const Paths copies(txt.begin(), txt.end());
+  std::string first, second;
+  for (std::size_t i = 0; i < copies.size() && first.empty(); ++i) {
+    for (std::size_t j = i + 1; j < copies.size() && first.empty(); ++j) {
+      if (copies[j] < copies[i]) first = copies[i], second = copies[j];
+    }
+  }
+  ASSERT_FALSE(first.empty());
+  for (const auto& p : {first, second}) {
+    fs::remove(prod_ / p);
+    fs::create_directories(prod_ / p);
+  }
+  auto r = run(tmp_.path() / "spread.tar.gz");
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(), fmt::format("copy {}: Is a directory (os error 21)", first));
+  for (const auto& p : present) {
+    if (p == first) break;
+    EXPECT_TRUE(fs::exists(snapshot() / p)) << p;
+  }
+  expect_all_recorded();
+}
+
+// A change that fails anywhere in the stage: a failed copy names its path,
+// every path before it is backed up, and nothing in the snapshot goes
+// unrecorded. A failed second name falls back to a copy.
+TEST_F(BackupStageTest, AFailedChangeOnAnyThreadLeavesNothingUnrecorded) {
+  const Paths present = spread_tree(12);
+  const fs::path package = tmp_.path() / "spread.tar.gz";
+  fault_injection::reset_count();
+  ASSERT_TRUE(run(package));
+  const std::uint64_t changes = fault_injection::changes_seen();
+  ASSERT_GT(changes, present.size());
+  for (std::uint64_t n = 1; n <= changes; ++n) {
+    SCOPED_TRACE(fmt::format("change {} of {}", n, changes));
+    fs::remove_all(config_.backup_dir);
+    fault_injection::fail_nth_change(n, EIO);
+    auto r = run(package);
+    fault_injection::disarm();
+    std::string failed;
+    if (!r) {
+      EXPECT_TRUE(r.error().ends_with("Input/output error (os error 5)")) << r.error();
+      if (r.error().starts_with("copy ")) failed = r.error().substr(5, r.error().find(": ") - 5);
+    }
+    for (const auto& p : present) {
+      if (p == failed || (!r && failed.empty())) break;
+      EXPECT_TRUE(fs::exists(snapshot() / p)) << p;
+    }
+    expect_all_recorded(failed);
+  }
 }
 
 TEST_F(BackupStageTest, ANormalRunRefusesAnUnsupportedPackage) {
