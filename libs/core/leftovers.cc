@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <deque>
+#include <memory>
 #include <mutex>
 #include <string_view>
 #include <system_error>
@@ -51,7 +51,9 @@ class Sweep {
       findings_.push_back({Finding::NotListed, fs::path(), root.error()});
       return std::move(findings_);
     }
-    walk(production, fs::path(), *root);
+    // The production handle outlives the walk; the shared pointer only
+    // lends it to the folders below it.
+    walk(std::shared_ptr<const Dir>(&production, [](const Dir*) {}), fs::path(), *root);
     std::vector<std::thread> pool;
     for (unsigned t = 0, n = sweep_threads(); t < n; ++t) {
       try {
@@ -67,10 +69,14 @@ class Sweep {
   }
 
  private:
-  struct Folder {
-    Dir dir;
+  // A folder still to visit: its name below an open parent, shared by its
+  // siblings. The queue is taken from its end (depth first), so the open
+  // handles stay about the tree's depth times the threads, however wide a
+  // folder is.
+  struct Pending {
+    std::shared_ptr<const Dir> parent;
+    DirEntry entry;
     fs::path rel;
-    std::vector<DirEntry> entries;
   };
 
   bool skipped(const DirEntry& e, const Dir& dir) const {
@@ -86,25 +92,17 @@ class Sweep {
     findings_.push_back(std::move(f));
   }
 
-  // Handles the files of one listed folder and queues its subfolders.
-  void walk(const Dir& dir, const fs::path& rel, const std::vector<DirEntry>& entries) {
+  // Handles the files of one listed folder and queues its subfolders, all
+  // under one lock and one wake-up.
+  void walk(std::shared_ptr<const Dir> dir, const fs::path& rel, const std::vector<DirEntry>& entries) {
+    std::vector<Pending> below;
     for (const auto& e : entries) {
       if (e.type == EntryType::Directory) {
-        // Listed as a folder; should a link have taken its place since, the
-        // open refuses it rather than walking wherever it points.
-        auto sub = dir.open_dir_listed(e.name, /*follow=*/false);
-        if (!sub) {
-          found({Finding::NotListed, rel / e.name, sub.error()});
-          continue;
-        }
-        if (skipped(e, sub->first)) continue;
-        std::lock_guard lock(mu_);
-        queue_.push_back(Folder{std::move(sub->first), rel / e.name, std::move(sub->second)});
-        ready_.notify_one();
+        below.push_back(Pending{dir, e, rel / e.name});
       } else if (e.type == EntryType::File && is_temp_file_name(e.name)) {
         if (dry_run_) {
           found({Finding::Removed, rel / e.name, {}});
-        } else if (auto r = dir.remove_file(e.name); !r) {
+        } else if (auto r = dir->remove_file(e.name); !r) {
           // unlinkat on the name: a link put in the file's place since the
           // listing would go itself, never what it points to.
           found({Finding::NotRemoved, rel / e.name, r.error()});
@@ -113,11 +111,32 @@ class Sweep {
         }
       }
     }
+    if (below.empty()) return;
+    std::lock_guard lock(mu_);
+    for (Pending& p : below) queue_.push_back(std::move(p));
+    if (below.size() == 1) {
+      ready_.notify_one();
+    } else {
+      ready_.notify_all();
+    }
+  }
+
+  void visit(Pending p) {
+    // Listed as a folder; should a link have taken its place since, the
+    // open refuses it rather than walking wherever it points.
+    auto sub = p.parent->open_dir_listed(p.entry.name, /*follow=*/false);
+    p.parent.reset();
+    if (!sub) {
+      found({Finding::NotListed, p.rel, sub.error()});
+      return;
+    }
+    if (skipped(p.entry, sub->first)) return;
+    walk(std::make_shared<const Dir>(std::move(sub->first)), p.rel, sub->second);
   }
 
   void work() {
     for (;;) {
-      Folder f;
+      Pending p;
       {
         std::unique_lock lock(mu_);
         ready_.wait(lock, [&] { return !queue_.empty() || busy_ == 0; });
@@ -125,11 +144,11 @@ class Sweep {
           ready_.notify_all();
           return;
         }
-        f = std::move(queue_.front());
-        queue_.pop_front();
+        p = std::move(queue_.back());
+        queue_.pop_back();
         ++busy_;
       }
-      walk(f.dir, f.rel, f.entries);
+      visit(std::move(p));
       std::lock_guard lock(mu_);
       --busy_;
       ready_.notify_all();
@@ -141,7 +160,7 @@ class Sweep {
   bool by_listing_ = false;
   std::mutex mu_;
   std::condition_variable ready_;
-  std::deque<Folder> queue_;
+  std::vector<Pending> queue_;
   unsigned busy_ = 0;
   std::vector<Finding> findings_;
 };

@@ -1,6 +1,7 @@
 #include "core/leftovers.h"
 
 #include <grp.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -181,6 +182,24 @@ TEST_F(LeftoversTest, AFolderThatCannotBeListedIsLoggedAndTheWalkGoesOn) {
   fs::permissions(prod_ / "locked", fs::perms::owner_all);
   EXPECT_TRUE(fs::exists(prod_ / "locked" / ".x.conf.tmp.99.0"));
   for (const auto& f : open_folders) EXPECT_FALSE(fs::exists(prod_ / f / ".x.conf.tmp.99.0")) << f;
+}
+
+// A folder of many more subfolders than the process may hold open at once
+// is walked all the same: the walk holds handles by depth, not by width.
+TEST_F(LeftoversTest, AWideFolderIsWalkedUnderALowLimitOfOpenFiles) {
+  constexpr int kFolders = 300;
+  for (int i = 0; i < kFolders; ++i) write_file(prod_ / "wide" / std::to_string(i) / "deep" / ".x.conf.tmp.9.0", "x");
+  auto dir = Dir::open(prod_);
+  ASSERT_TRUE(dir) << dir.error();
+  EXPECT_EQ(in_child([&] {
+              const struct rlimit low = {64, 64};
+              if (::setrlimit(RLIMIT_NOFILE, &low) != 0) return false;
+              remove_leftover_temp_files(*dir, prod_, false);
+              return cap_->count("failed to list folder for leftover temporary files") == 0 &&
+                     cap_->count("removing leftover temporary file") == kFolders;
+            }),
+            0);
+  for (int i = 0; i < kFolders; ++i) EXPECT_FALSE(fs::exists(prod_ / "wide" / std::to_string(i) / "deep" / ".x.conf.tmp.9.0"));
 }
 
 }  // namespace
