@@ -148,11 +148,12 @@ enum class OldFile {
 // in the snapshot (nothing writes to the file in place, so the name keeps
 // the old content once the new file is renamed over it), and where the file
 // system refuses that, it is moved there.
-std::expected<OldFile, std::string> keep_old(const Walk& w, Place& at, const fs::path& name, const fs::path& full) {
-  auto st = at.dst_dir.stat(name, /*follow=*/false);
+// `st` is the entry's status (not followed), as the caller just read it.
+std::expected<OldFile, std::string> keep_old(const Walk& w, Place& at, const fs::path& name, const fs::path& full,
+                                             const struct stat& st) {
   // A folder in the file's place is not set aside: nothing could put a
   // whole folder back, and the staged file is no replacement for it.
-  if (st && S_ISDIR(st->st_mode)) {
+  if (S_ISDIR(st.st_mode)) {
     return std::unexpected(fmt::format("failed to remove {}: {}", path_text(full), io_error_text(EISDIR)));
   }
   if (!at.snap_rel) return OldFile::Dropped;
@@ -163,7 +164,7 @@ std::expected<OldFile, std::string> keep_old(const Walk& w, Place& at, const fs:
   snap = snapshot_dir(w, at, /*create=*/true);
   if (!snap) return std::unexpected(snap.error());
   w.dirs.writes.changed_dir(Tree::Backup, *at.snap_rel);
-  if (st && S_ISREG(st->st_mode) && at.dst_dir.link_file(name, **snap, name)) {
+  if (S_ISREG(st.st_mode) && at.dst_dir.link_file(name, **snap, name)) {
     w.dirs.linked_backups.push_back(at.dst_rel / name);
     return OldFile::Kept;
   }
@@ -185,16 +186,23 @@ Status deploy_file(const Walk& w, Place& at, const std::string& name) {
     return {};
   }
 
-  auto found = find_superseded_versions(at.dst_dir, fs::path(), name, w.regex, &at.placed);
-  if (!found) return std::unexpected(found.error());
+  // The entry of the same name is what the staged file replaces; only
+  // without one is an older release of a versioned name looked for. A link
+  // is production data like a file, wherever it points: it is set aside as
+  // the link itself, and the rollback brings the link back.
+  std::expected<fs::path, std::string> found = n;
+  auto found_st = at.dst_dir.stat(n, /*follow=*/false);
+  if (!found_st) {
+    found = find_superseded_versions(at.dst_dir, fs::path(), name, w.regex, &at.placed);
+    if (!found) return std::unexpected(found.error());
+    if (*found != n) found_st = at.dst_dir.stat(*found, /*follow=*/false);
+  }
   const fs::path target = at.dst / n;
   std::optional<fs::path> counterpart;
   OldFile old = OldFile::Dropped;
-  // A link is production data like a file, wherever it points: it is set
-  // aside as the link itself, and the rollback brings the link back.
-  if (at.dst_dir.stat(*found, /*follow=*/false)) {
+  if (found_st) {
     fs::path full = at.dst / *found;
-    auto kept = keep_old(w, at, *found, full);
+    auto kept = keep_old(w, at, *found, full, *found_st);
     if (!kept) return std::unexpected(kept.error());
     old = *kept;
     counterpart = std::move(full);
