@@ -13,6 +13,8 @@
 #include <ctime>
 #include <fstream>
 #include <list>
+#include <thread>
+#include <unordered_map>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -27,6 +29,7 @@
 #include "core/file_digest.h"
 #include "core/gzip_feed.h"
 #include "core/run_snapshot.h"
+#include "core/staged_writer.h"
 #include "core/interrupt.h"
 #include "core/timestamp.h"
 #include "core/zip_names.h"
@@ -87,20 +90,6 @@ std::optional<mode_t> current_umask() {
   return std::nullopt;
 }
 
-int write_all(int fd, const void* data, std::size_t size) {
-  const char* p = static_cast<const char*>(data);
-  while (size > 0) {
-    ssize_t n = ::write(fd, p, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    p += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return 0;
-}
-
 int open_leaf(int dirfd, const std::string& leaf, int flags, mode_t mode) {
   int fd;
   do fd = ::openat(dirfd, leaf.c_str(), flags | O_CLOEXEC | O_NOFOLLOW, mode);
@@ -109,10 +98,10 @@ int open_leaf(int dirfd, const std::string& leaf, int flags, mode_t mode) {
 }
 
 // ---------------------------------------------------------------------------
-// Directories below the subfolder, made once and kept open while in use.
-// Each is reached from the subfolder's handle one component at a time with
-// O_NOFOLLOW, and the components are clean names (no "", "." or ".."), so
-// neither a name nor a link found on the way can lead out of the subfolder.
+// Directories below the subfolder, made once. Each is reached from the
+// subfolder's handle one component at a time with O_NOFOLLOW, and the
+// components are clean names (no "", "." or ".."), so neither a name nor a
+// link found on the way can lead out of the subfolder.
 
 // "a/b/c" -> ("a/b", "c").
 std::pair<std::string, std::string> split_leaf(const std::string& rel) {
@@ -121,58 +110,87 @@ std::pair<std::string, std::string> split_leaf(const std::string& rel) {
   return {rel.substr(0, slash), rel.substr(slash + 1)};
 }
 
+// An open folder: its descriptor, kept open by `keep` (null: the subfolder).
+struct DirRef {
+  int fd;
+  std::shared_ptr<const void> keep;
+};
+
 class StagingTree {
  public:
-  StagingTree(const Dir& root, StagedEntries& entries) : root_(root), entries_(entries) {}
-
-  // Records the file `rel` as made, the first time it is written.
-  void made_file(const std::string& rel, const StagedDigests& digests) {
-    if (!digests.contains(rel)) entries_.push_back(StagedEntry{rel, EntryType::File});
-  }
+  StagingTree(const Dir& root, StagedWriter& writer) : root_(root), writer_(writer) {}
 
   // Creates the directory `rel` ("a/b"; empty: the subfolder) with its
   // missing parents (0777 under the mask); the I/O error's text.
   Result<> make_dir(const std::string& rel) {
     if (rel.empty() || made_.contains(rel)) return {};
-    auto fd = dir_fd(rel);
+    auto [parent_rel, leaf] = split_leaf(rel);
+    auto parent = dir(parent_rel);
+    if (!parent) return std::unexpected(parent.error());
+    writer_.settle(rel);
+    if (::mkdirat(parent->fd, leaf.c_str(), 0777) == 0) {
+      // A folder just made is one: it is opened once something goes in.
+      made_.insert(rel);
+      writer_.made_dir(rel);
+      return {};
+    }
+    if (errno != EEXIST) return std::unexpected(io_error_text(errno));
+    auto fd = dir(rel);
     if (!fd) return std::unexpected(fd.error());
     return {};
   }
 
-  // A descriptor of the directory `rel`, made if needed; valid until the
-  // next call.
-  Result<int> dir_fd(const std::string& rel) {
-    if (rel.empty()) return root_.fd();
-    for (auto it = open_.begin(); it != open_.end(); ++it) {
-      if (it->first == rel) {
-        if (it != open_.begin()) open_.splice(open_.begin(), open_, it);
-        return open_.front().second.get();
-      }
+  // The folder `rel`, made with its parents if needed.
+  Result<DirRef> dir(const std::string& rel) {
+    if (rel.empty()) return DirRef{root_.fd(), nullptr};
+    if (auto it = index_.find(rel); it != index_.end()) {
+      if (it->second != open_.begin()) open_.splice(open_.begin(), open_, it->second);
+      return DirRef{open_.front().second->get(), open_.front().second};
     }
     auto [parent_rel, leaf] = split_leaf(rel);
-    auto parent = dir_fd(parent_rel);
+    auto parent = dir(parent_rel);
     if (!parent) return parent;
-    if (!made_.contains(rel) && ::mkdirat(*parent, leaf.c_str(), 0777) < 0 && errno != EEXIST) {
-      return std::unexpected(io_error_text(errno));
+    const bool made = made_.contains(rel);
+    if (!made) {
+      writer_.settle(rel);
+      if (::mkdirat(parent->fd, leaf.c_str(), 0777) < 0 && errno != EEXIST) {
+        return std::unexpected(io_error_text(errno));
+      }
     }
     // Whatever was there already must be a directory itself, not a link.
-    int fd = open_leaf(*parent, leaf, O_PATH | O_DIRECTORY, 0);
+    int fd = open_leaf(parent->fd, leaf, O_PATH | O_DIRECTORY, 0);
     if (fd < 0) return std::unexpected(io_error_text(errno));
-    if (made_.insert(rel).second) entries_.push_back(StagedEntry{rel, EntryType::Directory});
-    open_.emplace_front(rel, UniqueFd(fd));
-    // Archives list a folder's files together; a few handles cover the
-    // walk back up after a subfolder without holding one per folder.
-    if (open_.size() > kOpenHandles) open_.pop_back();
-    return fd;
+    if (!made) {
+      made_.insert(rel);
+      writer_.made_dir(rel);
+    }
+    open_.emplace_front(rel, std::make_shared<const UniqueFd>(fd));
+    index_.emplace(rel, open_.begin());
+    // Archives list a folder's files together, but may go back and forth
+    // between a few top folders: enough handles for those, not one per folder.
+    if (open_.size() > kOpenHandles) {
+      index_.erase(open_.back().first);
+      open_.pop_back();
+    }
+    return DirRef{fd, open_.front().second};
   }
 
  private:
-  static constexpr std::size_t kOpenHandles = 16;
+  static constexpr std::size_t kOpenHandles = 64;
+  using Open = std::list<std::pair<std::string, std::shared_ptr<const UniqueFd>>>;
   const Dir& root_;
-  StagedEntries& entries_;
+  StagedWriter& writer_;
   std::unordered_set<std::string> made_;
-  std::list<std::pair<std::string, UniqueFd>> open_;
+  // Most recently used first; files handed to the writer keep their own
+  // folder open after it leaves this list.
+  Open open_;
+  std::unordered_map<std::string, Open::iterator> index_;
 };
+
+// The writer threads of one extraction and the bound on the content they
+// hold: about 4, and 32 MiB in all.
+unsigned writer_threads() { return std::min(4u, std::max(1u, std::thread::hardware_concurrency())); }
+constexpr std::size_t kInFlightCap = 32u << 20;
 
 // ---------------------------------------------------------------------------
 // tar.gz
@@ -199,12 +217,20 @@ TarKind tar_kind(archive_entry* e, std::optional<char> flag) {
 
 class TarUnpacker {
  public:
-  TarUnpacker(StagingTree& tree, const fs::path& subfolder, std::optional<mode_t> umask, StagedDigests& digests,
-              WriteLog& writes)
-      : tree_(tree), subfolder_(subfolder), umask_(umask), digests_(digests), writes_(writes),
-        subfolder_name_(subfolder.filename()) {}
+  TarUnpacker(StagingTree& tree, StagedWriter& writer, const fs::path& subfolder, std::optional<mode_t> umask)
+      : tree_(tree), writer_(writer), subfolder_(subfolder), umask_(umask) {}
 
   Result<> run(GzipSource& src) {
+    auto read = read_all(src);
+    // A file's failure comes before anything the reader met later.
+    writer_.finish(/*abandon=*/!read.has_value() && interrupted_);
+    if (const FileJob* f = writer_.first_failure()) return file_error(*f);
+    if (!read && entry_error_) log_cause(entry_error_->first, entry_error_->second);
+    return read;
+  }
+
+ private:
+  Result<> read_all(GzipSource& src) {
     std::optional<TarFeed> started;
     try {
       started.emplace(src);
@@ -220,7 +246,12 @@ class TarUnpacker {
       return std::unexpected(feed.error_or(a));
     }
     for (;;) {
-      if (auto why = pending_interruption()) return std::unexpected(std::move(*why));
+      if (auto why = pending_interruption()) {
+        interrupted_ = true;
+        return std::unexpected(std::move(*why));
+      }
+      // A file a worker could not write ends the stage (run() names it).
+      if (writer_.worker_failed()) return {};
       archive_entry* e = nullptr;
       int r = archive_read_next_header(a, &e);
       if (r == ARCHIVE_EOF) break;
@@ -242,89 +273,78 @@ class TarUnpacker {
         continue;
       }
       if (auto w = write_file(a, feed, e, path, rel); !w) return w;
+      if (std::exchange(file_failed_here_, false)) return {};
     }
     return feed.drain();
   }
 
- private:
   fs::path target(std::string_view path) const { return subfolder_ / fs::path(std::string(path)); }
 
-  std::unexpected<std::string> unpack_error(std::string_view path, const std::string& cause) const {
-    // The message names the entry and where it was going; the cause goes to
-    // the debug log so that the message stays the same for every cause.
-    log::debug(kTarget, "cannot unpack entry", {{"path", log::path(path)}, {"error", cause}});
+  // The message names the entry and where it was going; the cause goes to
+  // the debug log so that the message stays the same for every cause.
+  std::unexpected<std::string> unpack_error(std::string_view path, const std::string& cause) {
+    entry_error_.emplace(std::string(path), cause);
     return std::unexpected(fmt::format("failed to unpack `{}` into `{}`", lossy_utf8(path), path_text(target(path))));
   }
 
-  Result<> write_file(archive* a, TarFeed& feed, archive_entry* e, std::string_view path,
-                      const std::string& rel) {
-    auto [dir_rel, leaf] = split_leaf(rel);
-    if (leaf.empty()) return unpack_error(path, "the entry has no file name");
-    auto dir = tree_.dir_fd(dir_rel);
-    if (!dir) return unpack_error(path, dir.error());
-    const int dirfd = *dir;
-    const mode_t perm = archive_entry_mode(e) & 0777;
+  void log_cause(std::string_view path, const std::string& cause) const {
+    log::debug(kTarget, "cannot unpack entry", {{"path", log::path(path)}, {"error", cause}});
+  }
 
-    // O_EXCL: a new file, never one reached through a link; an old file in
-    // the way is removed and the creation tried once more.
-    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL;
-    int fd = open_leaf(dirfd, leaf, kFlags, perm);
-    if (fd < 0 && errno == EEXIST) {
-      if (::unlinkat(dirfd, leaf.c_str(), 0) < 0) return unpack_error(path, io_error_text(errno));
-      fd = open_leaf(dirfd, leaf, kFlags, perm);
-    }
-    if (fd < 0) return unpack_error(path, io_error_text(errno));
-    UniqueFd out(fd);
-
-    la_int64_t written = 0;
-    for (;;) {
-      const void* buf = nullptr;
-      std::size_t size = 0;
-      la_int64_t offset = 0;
-      int r = archive_read_data_block(a, &buf, &size, &offset);
-      if (r == ARCHIVE_EOF) break;
-      if (r < ARCHIVE_OK) return std::unexpected(feed.error_or(a));
-      if (offset != written && ::lseek(fd, offset, SEEK_SET) < 0) {
-        return unpack_error(path, io_error_text(errno));
-      }
-      // A gap the reader skips reads back as zeros: hashed as such.
-      for (la_int64_t gap = offset - written; gap > 0;) {
-        static constexpr char kZeros[4096] = {};
-        const auto step = static_cast<std::size_t>(std::min<la_int64_t>(gap, sizeof kZeros));
-        hash_.update(kZeros, step);
-        gap -= static_cast<la_int64_t>(step);
-      }
-      if (int err = write_all(fd, buf, size); err != 0) return unpack_error(path, io_error_text(err));
-      hash_.update(buf, size);
-      written = offset + static_cast<la_int64_t>(size);
-    }
-    // What the file holds as it is written, for the check after the
-    // replacement; a later entry of the same name replaces the record.
-    tree_.made_file(rel, digests_);
-    digests_[rel] = hash_.finish();
-    writes_.wrote(Tree::Staging, subfolder_name_ / rel);
-    // The creation mode is exact unless the mask took bits from it.
-    if ((!umask_ || (perm & *umask_) != 0) && ::fchmod(fd, perm) < 0) {
-      return unpack_error(path, io_error_text(errno));
-    }
-    struct timespec times[2];
-    times[0].tv_sec = archive_entry_mtime(e);
-    times[0].tv_nsec = archive_entry_mtime_nsec(e);
-    times[1] = times[0];
-    if (::futimens(fd, times) < 0) {
-      log::debug(kTarget, "cannot set file times", {{"path", log::path(path)}, {"error", io_error_text(errno)}});
+  std::unexpected<std::string> file_error(const FileJob& f) const {
+    const std::string_view path = f.spec.entry;
+    if (f.failure == FileFailure::Times) {
+      log::debug(kTarget, "cannot set file times", {{"path", log::path(path)}, {"error", f.cause}});
       return std::unexpected(fmt::format("failed to set mtime for `{}`", path_text(target(path))));
     }
-    return {};
+    log_cause(path, f.cause);
+    return std::unexpected(fmt::format("failed to unpack `{}` into `{}`", lossy_utf8(path), path_text(target(path))));
+  }
+
+  Result<> write_file(archive* a, TarFeed& feed, archive_entry* e, std::string_view path, const std::string& rel) {
+    auto [dir_rel, leaf] = split_leaf(rel);
+    if (leaf.empty()) return unpack_error(path, "the entry has no file name");
+    auto dir = tree_.dir(dir_rel);
+    if (!dir) return unpack_error(path, dir.error());
+    auto job = std::make_shared<FileJob>();
+    FileSpec& spec = job->spec;
+    spec.dirfd = dir->fd;
+    spec.keep = std::move(dir->keep);
+    spec.leaf = std::move(leaf);
+    spec.rel = rel;
+    spec.entry = std::string(path);
+    spec.exclusive = true;
+    spec.mode = archive_entry_mode(e) & 0777;
+    // The creation mode is exact unless the mask took bits from it.
+    spec.chmod = !umask_ || (spec.mode & *umask_) != 0;
+    spec.mtime = timespec{archive_entry_mtime(e), archive_entry_mtime_nsec(e)};
+    const std::int64_t declared = archive_entry_size_is_set(e) ? archive_entry_size(e) : -1;
+    std::shared_ptr<const FileJob> seen = job;
+    auto r = writer_.write(std::move(job), declared,
+                      [&](const void** buf, std::size_t* size, std::int64_t* offset) -> Result<bool> {
+                        la_int64_t at = 0;
+                        int rr = archive_read_data_block(a, buf, size, &at);
+                        *offset = at;
+                        if (rr == ARCHIVE_EOF) return false;
+                        if (rr < ARCHIVE_OK) return std::unexpected(feed.error_or(a));
+                        return true;
+                      });
+    // A file written here that failed ends the stage as a worker's would.
+    if (r && seen->done.load(std::memory_order_acquire) && seen->failure != FileFailure::None) {
+      file_failed_here_ = true;
+    }
+    return r;
   }
 
   StagingTree& tree_;
+  StagedWriter& writer_;
   const fs::path& subfolder_;
   std::optional<mode_t> umask_;
-  StagedDigests& digests_;
-  WriteLog& writes_;
-  const fs::path subfolder_name_;
-  Sha256 hash_;
+  bool interrupted_ = false;
+  bool file_failed_here_ = false;
+  // The entry and cause of the reader's own unpack failure, logged when it
+  // is the one the stage reports.
+  std::optional<std::pair<std::string, std::string>> entry_error_;
 };
 
 // ---------------------------------------------------------------------------
@@ -343,10 +363,17 @@ std::string zip_error(archive* a) {
 
 class ZipUnpacker {
  public:
-  ZipUnpacker(StagingTree& tree, StagedDigests& digests, WriteLog& writes, fs::path subfolder_name)
-      : tree_(tree), digests_(digests), writes_(writes), subfolder_name_(std::move(subfolder_name)), buf_(kChunk) {}
+  ZipUnpacker(StagingTree& tree, StagedWriter& writer) : tree_(tree), writer_(writer), buf_(kChunk) {}
 
   Result<> run(int fd) {
+    auto read = read_all(fd);
+    writer_.finish(/*abandon=*/!read.has_value() && interrupted_);
+    if (const FileJob* f = writer_.first_failure()) return std::unexpected(f->cause);
+    return read;
+  }
+
+ private:
+  Result<> read_all(int fd) {
     // Names are read raw from the central directory only when one holds a
     // NUL: libarchive cuts such a name short, which would unpack it under
     // another name.
@@ -356,7 +383,11 @@ class ZipUnpacker {
     archive_read_support_format_zip_seekable(a);
     if (archive_read_open_fd(a, fd, kChunk) != ARCHIVE_OK) return std::unexpected(zip_error(a));
     for (std::size_t index = 0;; ++index) {
-      if (auto why = pending_interruption()) return std::unexpected(std::move(*why));
+      if (auto why = pending_interruption()) {
+        interrupted_ = true;
+        return std::unexpected(std::move(*why));
+      }
+      if (writer_.worker_failed()) return {};
       archive_entry* e = nullptr;
       int r = archive_read_next_header(a, &e);
       if (r == ARCHIVE_EOF) break;
@@ -380,59 +411,73 @@ class ZipUnpacker {
       }
       if (rel->empty()) continue;
       if (auto w = write_file(a, e, *rel); !w) return w;
+      if (std::exchange(file_failed_here_, false)) return {};
     }
     return {};
   }
 
- private:
   Result<> write_file(archive* a, archive_entry* e, const std::string& rel) {
     auto [dir_rel, leaf] = split_leaf(rel);
-    auto dir = tree_.dir_fd(dir_rel);
+    auto dir = tree_.dir(dir_rel);
     if (!dir) return std::unexpected(dir.error());
-    // O_NONBLOCK: a FIFO someone left at the target fails instead of
-    // blocking the open; regular files do not notice it.
-    int fd = open_leaf(*dir, leaf, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK, 0666);
-    if (fd < 0) return std::unexpected(io_error_text(errno));
-    UniqueFd out(fd);
-
+    auto job = std::make_shared<FileJob>();
+    FileSpec& spec = job->spec;
+    spec.dirfd = dir->fd;
+    spec.keep = std::move(dir->keep);
+    spec.leaf = std::move(leaf);
+    spec.rel = rel;
+    spec.entry = rel;
+    // Archive bits and times are not applied: 0666 under the mask.
+    spec.exclusive = false;
+    spec.mode = 0666;
+    std::shared_ptr<const FileJob> seen = job;
+    Result<> r;
     if (archive_entry_filetype(e) == AE_IFLNK) {
       // The reader consumed the stored link target; it becomes the content.
       const char* link = archive_entry_symlink(e);
       if (link == nullptr) link = archive_entry_symlink_utf8(e);
       std::string_view text = link != nullptr ? link : "";
-      if (int err = write_all(fd, text.data(), text.size()); err != 0) {
-        return std::unexpected(io_error_text(err));
-      }
-      hash_.update(text.data(), text.size());
-      tree_.made_file(rel, digests_);
-      digests_[rel] = hash_.finish();
-      writes_.wrote(Tree::Staging, subfolder_name_ / rel);
-      return {};
+      bool given = false;
+      r = writer_.write(std::move(job), static_cast<std::int64_t>(text.size()),
+                   [&](const void** buf, std::size_t* size, std::int64_t* offset) -> Result<bool> {
+                     if (std::exchange(given, true)) return false;
+                     *buf = text.data();
+                     *size = text.size();
+                     *offset = 0;
+                     return true;
+                   });
+    } else {
+      const std::int64_t declared = archive_entry_size_is_set(e) ? archive_entry_size(e) : -1;
+      std::int64_t at = 0;
+      r = writer_.write(std::move(job), declared,
+                   [&](const void** buf, std::size_t* size, std::int64_t* offset) -> Result<bool> {
+                     // The content in blocks, gathered into one chunk.
+                     std::size_t have = 0;
+                     for (;;) {
+                       la_ssize_t n = archive_read_data(a, buf_.data() + have, std::min(kZipBlock, buf_.size() - have));
+                       if (n < 0) return std::unexpected(zip_error(a));
+                       have += static_cast<std::size_t>(n);
+                       if (n == 0 || have == buf_.size()) break;
+                     }
+                     if (have == 0) return false;
+                     *buf = buf_.data();
+                     *size = have;
+                     *offset = at;
+                     at += static_cast<std::int64_t>(have);
+                     return true;
+                   });
     }
-    std::size_t have = 0;
-    for (;;) {
-      la_ssize_t n = archive_read_data(a, buf_.data() + have, std::min(kZipBlock, buf_.size() - have));
-      if (n < 0) return std::unexpected(zip_error(a));
-      have += static_cast<std::size_t>(n);
-      if (n == 0 || have == buf_.size()) {
-        if (int err = write_all(fd, buf_.data(), have); err != 0) return std::unexpected(io_error_text(err));
-        hash_.update(buf_.data(), have);
-        have = 0;
-      }
-      if (n == 0) break;
+    if (r && seen->done.load(std::memory_order_acquire) && seen->failure != FileFailure::None) {
+      file_failed_here_ = true;
     }
-    tree_.made_file(rel, digests_);
-    digests_[rel] = hash_.finish();
-    writes_.wrote(Tree::Staging, subfolder_name_ / rel);
-    return {};
+    return r;
   }
 
   StagingTree& tree_;
-  StagedDigests& digests_;
-  WriteLog& writes_;
-  const fs::path subfolder_name_;
+  StagedWriter& writer_;
   std::vector<char> buf_;
-  Sha256 hash_;
+  bool interrupted_ = false;
+  bool file_failed_here_ = false;
 };
 
 }  // namespace
@@ -500,14 +545,15 @@ std::expected<fs::path, std::string> extract_package(const UpdaterConfig& config
   UniqueFd package(raw_fd);
 
   Utf8Locale utf8;
-  StagingTree tree(*sub, dirs.staged_entries);
+  StagedWriter writer(dirs.staged_entries, dirs.staged_digests, dirs.writes, *stamp, writer_threads(), kInFlightCap);
+  StagingTree tree(*sub, writer);
   if (*kind == ArchiveKind::TarGz) {
     std::unique_ptr<GzipSource> src = make_gzip_source(decoder, package.get());
-    TarUnpacker tar(tree, subfolder, current_umask(), dirs.staged_digests, dirs.writes);
+    TarUnpacker tar(tree, writer, subfolder, current_umask());
     if (auto r = tar.run(*src); !r) return std::unexpected(r.error());
     log::info(kTarget, "tar.gz package decompressed into staging");
   } else {
-    ZipUnpacker zip(tree, dirs.staged_digests, dirs.writes, *stamp);
+    ZipUnpacker zip(tree, writer);
     if (auto r = zip.run(package.get()); !r) return std::unexpected(r.error());
     log::info(kTarget, "zip package decompressed into staging");
   }

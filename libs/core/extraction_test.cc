@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "core/file_digest.h"
 #include "core/test_support.h"
 #include "core/workdirs.h"
 #include "log/capture.h"
@@ -98,18 +99,20 @@ class ExtractionTest : public ::testing::Test {
                                                bool dry_run = false) {
     config_.package_path = package;
     config_.dry_run = dry_run;
-    auto dirs = open_operational_dirs(config_);
-    EXPECT_TRUE(dirs) << dirs.error();
-    if (!dirs) return std::unexpected(dirs.error());
+    last_dirs_.reset();
+    auto opened = open_operational_dirs(config_);
+    EXPECT_TRUE(opened) << opened.error();
+    if (!opened) return std::unexpected(opened.error());
+    auto& dirs = last_dirs_.emplace(std::move(*opened));
     auto before = outside_listing();
-    auto r = extract_package(config_, *dirs, decoder);
+    auto r = extract_package(config_, dirs, decoder);
     EXPECT_EQ(before, outside_listing()) << "something outside the staging subfolder changed";
     if (r) {
       // The record of what was made is the tree as it stands: each entry
       // once, with its type, every folder before what it holds.
       std::map<std::string, std::string> recorded;
       std::set<std::string> seen;
-      for (const StagedEntry& e : dirs->staged_entries) {
+      for (const StagedEntry& e : dirs.staged_entries) {
         const auto slash = e.rel.rfind('/');
         if (slash != std::string::npos) {
           EXPECT_TRUE(seen.contains(e.rel.substr(0, slash))) << e.rel << " before its folder";
@@ -129,6 +132,8 @@ class ExtractionTest : public ::testing::Test {
 
   TempDir tmp_;
   mode_t old_umask_;
+  // The handles and records of the last extract().
+  std::optional<OperationalDirs> last_dirs_;
   fs::path install_;
   fs::path outside_;
   UpdaterConfig config_;
@@ -368,6 +373,105 @@ TEST_F(ExtractionTest, InfoZipPackageDropsExecuteBits) {
   ASSERT_TRUE(r) << r.error();
   EXPECT_EQ(read_file(*r / "ZPHServer/bin/start"), "#!/bin/sh\n");
   EXPECT_EQ(mode_of(*r / "ZPHServer/bin/start"), 0644);
+}
+
+// Entries of one name land in the package's order whichever way each is
+// written: handed to a worker, or (larger than a worker may hold, or than
+// everything in flight together) streamed by the reading thread. The record
+// holds the name once, with the digest of what the file holds.
+TEST_F(ExtractionTest, TheLaterEntryOfANameWinsWhereverEachIsWritten) {
+  struct Case {
+    const char* name;
+    std::vector<int> sizes;  // of the entries named "twice/f", in order
+  };
+  const std::vector<Case> cases{
+      {"small_then_small", {10, 20}},
+      {"many_small", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
+      {"small_then_past_the_cap", {100, 40 << 20}},
+      {"past_the_cap_then_small", {40 << 20, 100}},
+      {"past_a_workers_share_then_small", {9 << 20, 7, 3 << 20}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string sizes;
+    for (int n : c.sizes) sizes += fmt::format("{},", n);
+    const fs::path package = pkg(fmt::format("{}.tar.gz", c.name));
+    python(fmt::format(R"PY(
+import io, sys, tarfile
+def add(t, name, data, mode=0o644):
+    ti = tarfile.TarInfo(name); ti.size = len(data); ti.mode = mode; ti.mtime = 1500000000
+    t.addfile(ti, io.BytesIO(data))
+with tarfile.open(sys.argv[1], 'w:gz', compresslevel=1) as t:
+    for i, n in enumerate([{}]):
+        add(t, 'twice/f', bytes([65 + i]) * n, 0o600 + i % 2 * 0o40)
+        for j in range(30): add(t, 'other/%d/%d' % (i, j), b'o%d' % j)
+)PY",
+                       sizes),
+           package);
+    auto r = extract(package);
+    ASSERT_TRUE(r) << r.error();
+    const int last = static_cast<int>(c.sizes.size()) - 1;
+    const std::string content = read_file(*r / "twice/f");
+    EXPECT_EQ(content.size(), static_cast<std::size_t>(c.sizes.back()));
+    EXPECT_EQ(content.find_first_not_of(static_cast<char>('A' + last)), std::string::npos);
+    EXPECT_EQ(mode_of(*r / "twice/f"), last % 2 == 0 ? 0600 : 0640);
+    auto sub = last_dirs_->staging.open_dir(r->filename());
+    ASSERT_TRUE(sub) << sub.error();
+    for (const auto& [rel, digest] : last_dirs_->staged_digests) {
+      auto on_disk = digest_of(*sub, rel);
+      ASSERT_TRUE(on_disk) << on_disk.error();
+      EXPECT_EQ(digest, *on_disk) << rel;
+    }
+    EXPECT_EQ(last_dirs_->staged_digests.size(), 1 + 30 * c.sizes.size());
+    EXPECT_EQ(last_dirs_->writes.files().size(), 31 * c.sizes.size());
+    fs::remove_all(config_.staging_dir);
+  }
+}
+
+// Files written on other threads fail as they would in order: the stage
+// reports the first failing entry of the package, and every file written
+// before it is in the records.
+TEST_F(ExtractionTest, TheFirstFailingFileInThePackagesOrderIsReported) {
+  const fs::path package = pkg("failing.tar.gz");
+  python(R"PY(
+import io, sys, tarfile
+def add(t, name, data=b'', typ=tarfile.REGTYPE):
+    ti = tarfile.TarInfo(name); ti.type = typ; ti.size = len(data)
+    t.addfile(ti, io.BytesIO(data))
+with tarfile.open(sys.argv[1], 'w:gz') as t:
+    add(t, 'first', typ=tarfile.DIRTYPE)
+    add(t, 'second', typ=tarfile.DIRTYPE)
+    # Enough content before them that the failures come while files are
+    # still queued; a big one in between is written by the reading thread.
+    for i in range(200): add(t, 'before/%03d' % i, b'x' * 70000)
+    add(t, 'before/big', b'b' * (9 << 20))
+    add(t, 'first', b'in the way of a folder')
+    for i in range(200): add(t, 'after/%03d' % i, b'y' * 70000)
+    add(t, 'second', b'in the way too')
+)PY",
+         package);
+  auto r = extract(package);
+  ASSERT_FALSE(r);
+  const std::regex expected(R"(failed to unpack `first` into `.*/staging/\d{8}_\d{6}/first`)");
+  EXPECT_TRUE(std::regex_match(r.error(), expected)) << r.error();
+  std::set<std::string> files;
+  for (const StagedEntry& e : last_dirs_->staged_entries) {
+    if (e.type == EntryType::File) files.insert(e.rel);
+  }
+  for (int i = 0; i < 200; ++i) EXPECT_TRUE(files.contains(fmt::format("before/{:03}", i))) << i;
+  EXPECT_TRUE(files.contains("before/big"));
+  EXPECT_FALSE(files.contains("first"));
+  EXPECT_FALSE(files.contains("second"));
+  EXPECT_EQ(files.size(), last_dirs_->staged_digests.size());
+  EXPECT_EQ(files.size(), last_dirs_->writes.files().size());
+  // Whatever was written after it is in the records too.
+  ASSERT_TRUE(last_dirs_->staging_subdir);
+  const fs::path sub = config_.staging_dir / *last_dirs_->staging_subdir;
+  std::set<std::string> on_disk;
+  for (const auto& e : fs::recursive_directory_iterator(sub)) {
+    if (e.is_regular_file()) on_disk.insert(fs::relative(e.path(), sub).string());
+  }
+  EXPECT_EQ(on_disk, files);
 }
 
 // Each package fails the stage with the given text (empty: any non-empty

@@ -1,0 +1,280 @@
+#include "core/staged_writer.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+#include "core/io_error.h"
+
+namespace qvx {
+namespace {
+
+int open_leaf(int dirfd, const std::string& leaf, int flags, mode_t mode) {
+  int fd;
+  do fd = ::openat(dirfd, leaf.c_str(), flags | O_CLOEXEC | O_NOFOLLOW, mode);
+  while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+int write_all(int fd, const char* p, std::size_t size) {
+  while (size > 0) {
+    ssize_t n = ::write(fd, p, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    p += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+bool fail(FileJob& job, FileFailure how, int err) {
+  job.failure = how;
+  job.cause = io_error_text(err);
+  return false;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// FileSink
+
+bool FileSink::open(FileJob& job) {
+  const FileSpec& s = job.spec;
+  written_ = 0;
+  if (s.exclusive) {
+    // O_EXCL: a new file, never one reached through a link; an old file in
+    // the way is removed and the creation tried once more.
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL;
+    fd_ = open_leaf(s.dirfd, s.leaf, kFlags, s.mode);
+    if (fd_ < 0 && errno == EEXIST) {
+      if (::unlinkat(s.dirfd, s.leaf.c_str(), 0) < 0) return fail(job, FileFailure::Unpack, errno);
+      fd_ = open_leaf(s.dirfd, s.leaf, kFlags, s.mode);
+    }
+  } else {
+    // O_NONBLOCK: a FIFO someone left at the target fails instead of
+    // blocking the open; regular files do not notice it.
+    fd_ = open_leaf(s.dirfd, s.leaf, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK, s.mode);
+  }
+  if (fd_ < 0) return fail(job, FileFailure::Unpack, errno);
+  return true;
+}
+
+bool FileSink::write_at(FileJob& job, std::int64_t offset, const void* data, std::size_t size) {
+  if (offset != written_ && ::lseek(fd_, offset, SEEK_SET) < 0) return fail(job, FileFailure::Unpack, errno);
+  // A gap the reader skips reads back as zeros: hashed as such.
+  for (std::int64_t gap = offset - written_; gap > 0;) {
+    static constexpr char kZeros[4096] = {};
+    const auto step = static_cast<std::size_t>(std::min<std::int64_t>(gap, sizeof kZeros));
+    hash_.update(kZeros, step);
+    gap -= static_cast<std::int64_t>(step);
+  }
+  if (int err = write_all(fd_, static_cast<const char*>(data), size); err != 0) {
+    return fail(job, FileFailure::Unpack, err);
+  }
+  hash_.update(data, size);
+  written_ = offset + static_cast<std::int64_t>(size);
+  return true;
+}
+
+bool FileSink::finish(FileJob& job) {
+  const FileSpec& s = job.spec;
+  job.written = true;
+  job.digest = hash_.finish();
+  bool ok = true;
+  if (s.chmod && ::fchmod(fd_, s.mode) < 0) {
+    ok = fail(job, FileFailure::Unpack, errno);
+  } else if (s.mtime) {
+    struct timespec times[2] = {*s.mtime, *s.mtime};
+    if (::futimens(fd_, times) < 0) ok = fail(job, FileFailure::Times, errno);
+  }
+  ::close(fd_);
+  fd_ = -1;
+  return ok;
+}
+
+void FileSink::abandon() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  fd_ = -1;
+  // A file left half-way starts the next one's digest afresh.
+  (void)hash_.finish();
+}
+
+// ---------------------------------------------------------------------------
+// StagedWriter
+
+StagedWriter::StagedWriter(StagedEntries& entries, StagedDigests& digests, WriteLog& writes,
+                           std::filesystem::path subfolder_name, unsigned threads, std::size_t cap)
+    : entries_(entries), digests_(digests), writes_(writes), subfolder_name_(std::move(subfolder_name)), cap_(cap) {
+  try {
+    for (unsigned i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
+  } catch (const std::system_error&) {
+    // Fewer threads, or none: the reading thread writes what they cannot.
+  }
+}
+
+StagedWriter::~StagedWriter() { finish(/*abandon=*/true); }
+
+void StagedWriter::settle(const std::string& rel) {
+  for (const auto& job : batch_) {
+    if (job->spec.rel == rel) {
+      flush();
+      break;
+    }
+  }
+  std::unique_lock lock(mu_);
+  done_cv_.wait(lock, [&] { return !unfinished_.contains(rel); });
+}
+
+void StagedWriter::flush() {
+  if (batch_.empty()) return;
+  {
+    std::lock_guard lock(mu_);
+    for (auto& job : batch_) {
+      ++unfinished_[job->spec.rel];
+      queue_.push_back(std::move(job));
+    }
+  }
+  batch_.clear();
+  work_cv_.notify_all();
+}
+
+void StagedWriter::made_dir(const std::string& rel) {
+  record_done();
+  if (pending_.empty()) {
+    entries_.push_back(StagedEntry{rel, EntryType::Directory});
+  } else {
+    pending_.push_back(Pending{rel, nullptr});
+  }
+}
+
+bool StagedWriter::reserve(FileJob& job, std::size_t bytes) {
+  std::unique_lock lock(mu_);
+  auto room = [&] { return jobs_ < kMaxJobs && (in_flight_ == 0 || in_flight_ + bytes <= cap_); };
+  if (!room() && !batch_.empty()) {
+    // Only the files held back here can make room: hand them out first.
+    lock.unlock();
+    flush();
+    lock.lock();
+  }
+  // One file alone may take the whole cap: it must not wait for room that
+  // only its own content could free. The count of files is bounded too:
+  // each holds its folder's descriptor open.
+  done_cv_.wait(lock, [&] { return worker_failed_.load(std::memory_order_relaxed) || room(); });
+  if (worker_failed_.load(std::memory_order_relaxed)) return false;
+  ++jobs_;
+  in_flight_ += bytes;
+  job.reserved = bytes;
+  return true;
+}
+
+void StagedWriter::unreserve(FileJob& job) {
+  std::lock_guard lock(mu_);
+  in_flight_ -= job.reserved;
+  job.reserved = 0;
+  --jobs_;
+  done_cv_.notify_all();
+}
+
+void StagedWriter::hand_out(std::shared_ptr<FileJob> job) {
+  pending_.push_back(Pending{{}, job});
+  // Files go to the workers a few at a time: one wake-up for several.
+  batch_.push_back(std::move(job));
+  if (batch_.size() >= kBatch) flush();
+  record_done();
+}
+
+void StagedWriter::wrote_here(std::shared_ptr<FileJob> job) {
+  job->done.store(true, std::memory_order_release);
+  pending_.push_back(Pending{{}, std::move(job)});
+  record_done();
+}
+
+void StagedWriter::work() {
+  FileSink sink;
+  for (;;) {
+    std::shared_ptr<FileJob> job;
+    bool skip = false;
+    {
+      std::unique_lock lock(mu_);
+      work_cv_.wait(lock, [&] { return !queue_.empty() || closing_; });
+      if (queue_.empty()) return;
+      job = std::move(queue_.front());
+      queue_.pop_front();
+      // After a failure only files listed later are queued: none of them is
+      // begun, as the stage would have stopped before them.
+      skip = abandon_ || worker_failed_.load(std::memory_order_relaxed);
+    }
+    if (!skip && sink.open(*job)) {
+      if (sink.write_at(*job, 0, job->data.data(), job->data.size())) {
+        sink.finish(*job);
+      } else {
+        sink.abandon();
+      }
+    }
+    std::vector<char>().swap(job->data);
+    {
+      std::lock_guard lock(mu_);
+      in_flight_ -= job->reserved;
+      job->reserved = 0;
+      --jobs_;
+      auto it = unfinished_.find(job->spec.rel);
+      if (--it->second == 0) unfinished_.erase(it);
+      if (job->failure != FileFailure::None) worker_failed_.store(true, std::memory_order_release);
+      job->done.store(true, std::memory_order_release);
+    }
+    done_cv_.notify_all();
+  }
+}
+
+void StagedWriter::record_done() {
+  while (!pending_.empty()) {
+    Pending& p = pending_.front();
+    if (!p.job) {
+      entries_.push_back(StagedEntry{std::move(p.dir), EntryType::Directory});
+    } else {
+      if (!p.job->done.load(std::memory_order_acquire)) return;
+      record(*p.job);
+      if (p.job->failure != FileFailure::None && !first_failure_) first_failure_ = p.job;
+    }
+    pending_.pop_front();
+  }
+}
+
+void StagedWriter::record(const FileJob& job) {
+  if (!job.written) return;
+  // What the file holds as it is written, for the check after the
+  // replacement; a later entry of the same name replaces the record.
+  auto [it, fresh] = digests_.try_emplace(job.spec.rel, job.digest);
+  if (fresh) {
+    entries_.push_back(StagedEntry{job.spec.rel, EntryType::File});
+  } else {
+    it->second = job.digest;
+  }
+  writes_.wrote(Tree::Staging, subfolder_name_ / job.spec.rel);
+}
+
+void StagedWriter::finish(bool abandon) {
+  if (finished_) return;
+  finished_ = true;
+  // Files held back are queued too: the workers pass over them when abandoning.
+  flush();
+  {
+    std::lock_guard lock(mu_);
+    closing_ = true;
+    abandon_ = abandon;
+  }
+  work_cv_.notify_all();
+  for (std::thread& t : workers_) t.join();
+  workers_.clear();
+  record_done();
+}
+
+}  // namespace qvx

@@ -1,0 +1,230 @@
+// Stage 2's file writes on a few threads: the reading thread hands each
+// unpacked file's content to a worker, which creates, writes, hashes and
+// finishes the file, while the records of what was made stay in the order
+// the package lists its entries.
+#pragma once
+
+#include <sys/types.h>
+#include <time.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <expected>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "core/durability.h"
+#include "core/file_digest.h"
+
+namespace qvx {
+
+// How one file is made below an open staging folder.
+struct FileSpec {
+  // The folder's descriptor, kept open by `keep` (null when the folder
+  // outlives the writer) until the file is finished.
+  int dirfd = -1;
+  std::shared_ptr<const void> keep;
+  std::string leaf;   // a single name, no '/'
+  std::string rel;    // below the staging subfolder: the records' key
+  std::string entry;  // the entry's path in the package, for messages
+  // true: created with O_EXCL, an old file in the way removed and the
+  // creation tried once more; false: created or truncated (O_TRUNC,
+  // O_NONBLOCK). Never through a final link.
+  bool exclusive = true;
+  mode_t mode = 0666;  // creation mode (under the mask)
+  bool chmod = false;  // set `mode` exactly once written
+  std::optional<struct timespec> mtime;  // access and modification time
+};
+
+// Which step of a file failed: its creation, writing or mode (Unpack), or
+// setting its times (Times).
+enum class FileFailure : std::uint8_t { None, Unpack, Times };
+
+// One file to write and, once `done`, what came of it.
+struct FileJob {
+  FileSpec spec;
+  std::vector<char> data;  // the content; released once written
+  std::size_t reserved = 0;  // bytes counted against the writer's cap
+  // The outcome. `written`: the whole content is in the file, so it is
+  // recorded (even when a later step failed).
+  bool written = false;
+  FileDigest digest;
+  FileFailure failure = FileFailure::None;
+  std::string cause;  // the I/O error's text
+  std::atomic<bool> done{false};
+};
+
+// Creates, writes and finishes one file on the calling thread, hashing what
+// it writes. Content comes in pieces at increasing offsets.
+class FileSink {
+ public:
+  FileSink() = default;
+  FileSink(const FileSink&) = delete;
+  FileSink& operator=(const FileSink&) = delete;
+
+  // Creates the file of job.spec; false with the job's failure set.
+  bool open(FileJob& job);
+  // Writes `size` bytes at `offset` (not below what was written; a gap
+  // reads back as zeros and is hashed so); false with the failure set.
+  bool write_at(FileJob& job, std::int64_t offset, const void* data, std::size_t size);
+  // Marks the content written, applies the mode and times and closes the
+  // file; false with the failure set.
+  bool finish(FileJob& job);
+  // Closes a file left unfinished.
+  void abandon();
+  ~FileSink() { abandon(); }
+
+ private:
+  int fd_ = -1;
+  std::int64_t written_ = 0;
+  Sha256 hash_;
+};
+
+// The pool of writer threads of one extraction and the ordered record of
+// what it made. Used by one reading thread; every worker is joined by
+// finish() or the destructor.
+class StagedWriter {
+ public:
+  // Records go to `entries`, `digests` and `writes` (files as
+  // subfolder_name/rel). `threads` 0 writes every file on the reading
+  // thread; `cap` bounds the content bytes handed out and not yet written.
+  StagedWriter(StagedEntries& entries, StagedDigests& digests, WriteLog& writes,
+               std::filesystem::path subfolder_name, unsigned threads, std::size_t cap);
+  ~StagedWriter();
+  StagedWriter(const StagedWriter&) = delete;
+  StagedWriter& operator=(const StagedWriter&) = delete;
+
+  // Waits until no file handed out under the name `rel` is unfinished:
+  // called before anything is made at that name, so that entries of one
+  // name land in the package's order.
+  void settle(const std::string& rel);
+
+  // Records the folder `rel` as made, after everything handed out so far.
+  void made_dir(const std::string& rel);
+
+  // Writes one file: its content is gathered into the job's buffer and
+  // handed to a worker when it fits (max_handed_out), else written on this
+  // thread as it is read. `read_block(&buf, &size, &offset)` gives the next
+  // piece (true), the end (false) or the reader's failure, which is
+  // returned (the file is then not recorded). A file that cannot be written
+  // is recorded as failed; once a worker's file has failed, nothing is made.
+  template <class Read>
+  std::expected<void, std::string> write(std::shared_ptr<FileJob> job, std::int64_t declared, Read&& read_block);
+
+  // Whether a file a worker wrote has failed (the reading thread stops).
+  bool worker_failed() const { return worker_failed_.load(std::memory_order_acquire); }
+
+  // Stops the workers and joins them: `abandon` skips the files not yet
+  // begun (they are not made and not recorded). Then records everything
+  // in order. Idempotent.
+  void finish(bool abandon);
+
+  // After finish(): the first failed file in the package's order, or null.
+  const FileJob* first_failure() const { return first_failure_.get(); }
+
+ private:
+  // The largest content handed to a worker; a larger file is written on
+  // the reading thread (write).
+  std::size_t max_handed_out() const { return workers_.empty() ? 0 : cap_ / 4; }
+
+  // Waits until `bytes` more fit under the cap (and the number of files
+  // handed out is below its bound) and counts them for the job;
+  // false (nothing counted) once a worker's file has failed.
+  bool reserve(FileJob& job, std::size_t bytes);
+  // Gives back what reserve() counted for a job that is not handed out.
+  void unreserve(FileJob& job);
+
+  // Hands the job, its content in job->data, to a worker.
+  void hand_out(std::shared_ptr<FileJob> job);
+
+  // Records a job the reading thread wrote itself (done), in its place.
+  void wrote_here(std::shared_ptr<FileJob> job);
+
+  void flush();
+  void work();
+  void record_done();
+  void record(const FileJob& job);
+
+  StagedEntries& entries_;
+  StagedDigests& digests_;
+  WriteLog& writes_;
+  const std::filesystem::path subfolder_name_;
+  const std::size_t cap_;
+
+  // In order: a folder (job null) or a file, not yet recorded.
+  struct Pending {
+    std::string dir;
+    std::shared_ptr<FileJob> job;
+  };
+  std::deque<Pending> pending_;
+  std::shared_ptr<FileJob> first_failure_;
+  // Handed out, not yet queued for the workers.
+  static constexpr std::size_t kBatch = 16;
+  std::vector<std::shared_ptr<FileJob>> batch_;
+
+  std::mutex mu_;
+  std::condition_variable work_cv_;  // queue_ or closing_ changed
+  std::condition_variable done_cv_;  // a job finished
+  std::deque<std::shared_ptr<FileJob>> queue_;
+  std::unordered_map<std::string, unsigned> unfinished_;  // by rel
+  static constexpr std::size_t kMaxJobs = 256;
+  std::size_t in_flight_ = 0;  // bytes
+  std::size_t jobs_ = 0;       // files reserved and not yet finished
+  bool closing_ = false;
+  bool abandon_ = false;
+  std::atomic<bool> worker_failed_{false};
+  bool finished_ = false;
+  std::vector<std::thread> workers_;
+};
+
+template <class Read>
+std::expected<void, std::string> StagedWriter::write(std::shared_ptr<FileJob> job, std::int64_t declared,
+                                                     Read&& read_block) {
+  settle(job->spec.rel);
+  FileSink sink;
+  const bool buffered = declared >= 0 && static_cast<std::uint64_t>(declared) <= max_handed_out();
+  if (buffered) {
+    if (!reserve(*job, static_cast<std::size_t>(declared))) return {};
+    job->data.reserve(static_cast<std::size_t>(declared));
+  } else if (!sink.open(*job)) {
+    wrote_here(std::move(job));
+    return {};
+  }
+  for (;;) {
+    const void* buf = nullptr;
+    std::size_t size = 0;
+    std::int64_t offset = 0;
+    std::expected<bool, std::string> more = read_block(&buf, &size, &offset);
+    if (!more) {
+      if (buffered) unreserve(*job);
+      return std::unexpected(std::move(more.error()));
+    }
+    if (!*more) break;
+    if (!buffered) {
+      if (!sink.write_at(*job, offset, buf, size)) break;
+      continue;
+    }
+    // A gap the reader skips reads back as zeros.
+    const auto at = static_cast<std::size_t>(std::max<std::int64_t>(offset, 0));
+    if (at > job->data.size()) job->data.resize(at);
+    job->data.insert(job->data.end(), static_cast<const char*>(buf), static_cast<const char*>(buf) + size);
+  }
+  if (buffered) {
+    hand_out(std::move(job));
+  } else {
+    if (job->failure == FileFailure::None) sink.finish(*job);
+    wrote_here(std::move(job));
+  }
+  return {};
+}
+
+}  // namespace qvx
