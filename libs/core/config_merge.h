@@ -15,17 +15,21 @@
 namespace qvx {
 
 // Walks `dir` (at or below the staging subfolder `src_root`, both below
-// `dirs.staging_root`) with `production_dir` its production counterpart.
-// Appends a Replaced record before merging an existing target and a New
-// record after copying a new one (none in a dry run); records made before
-// a failure stay in `ops`. Before a target is first rewritten its old
-// content is kept in the run's snapshot (`dirs.snapshot`, created with the
-// local time name if the backup stage left none) at its path relative to
-// production. The first failure ends the walk with its message. The
-// rewritten and new files are written beside their targets, made durable
-// by one barrier and renamed over them; with `deferred` they are appended
-// there instead, for the caller's barrier and renames (a failed walk leaves
-// nothing there and no temporary file behind).
+// `dirs.staging_root`) with `production_dir` its production counterpart,
+// from the extraction's record (`dirs.staged_entries`) of `src_root`, which
+// must be `dirs.staging_subdir`, in the record's order. The files are
+// merged on a few threads; what each says and records is taken over in
+// walk order. Appends a Replaced record before merging an existing target
+// and a New record after copying a new one (none in a dry run); records
+// made before a failure stay in `ops`, as do those of files merged after
+// it meanwhile. Before a target is first rewritten its old content is kept
+// in the run's snapshot (`dirs.snapshot`, created with the local time name
+// if the backup stage left none) at its path relative to production. The
+// first failure in walk order ends the walk with its message.
+// The rewritten and new files are written beside their targets, made
+// durable by one barrier and renamed over them; with `deferred` they are
+// appended there instead, for the caller's barrier and renames (a failed
+// walk leaves nothing there and no temporary file behind).
 std::expected<void, std::string> merge_config_tree(const std::filesystem::path& src_root,
                                                    const std::filesystem::path& dir,
                                                    const std::filesystem::path& production_dir,

@@ -48,13 +48,36 @@ class MergeTree : public ::testing::Test {
     dirs_ = std::move(*dirs);
     sub_ = dirs_.staging_root / "20250101_000000";
     fs::create_directories(sub_);
+    dirs_.staging_subdir = sub_.filename();
+  }
+
+  // The record the extraction would have made of what is in the staging
+  // subfolder now: each folder before what it holds, names in byte order
+  // (the extraction never makes links, so none is recorded).
+  void record_staging(const fs::path& rel = {}) {
+    if (rel.empty()) dirs_.staged_entries.clear();
+    std::vector<fs::directory_entry> entries(fs::directory_iterator(sub_ / rel), {});
+    std::ranges::sort(entries, {}, [](const fs::directory_entry& e) { return e.path().filename().native(); });
+    for (const auto& e : entries) {
+      const fs::path below = rel / e.path().filename();
+      if (e.is_symlink()) continue;
+      if (e.is_directory()) {
+        dirs_.staged_entries.push_back(StagedEntry{below.native(), EntryType::Directory});
+        record_staging(below);
+      } else {
+        dirs_.staged_entries.push_back(StagedEntry{below.native(), EntryType::File});
+      }
+    }
   }
 
   fs::path staged(std::string_view rel) const { return sub_ / rel; }
   fs::path prod(std::string_view rel) const { return config_.production_dir / rel; }
   fs::path backup() const { return config_.backup_dir; }
 
-  std::expected<void, std::string> merge(bool dry_run = false) {
+  // Merges the staging subfolder as recorded now (`keep_record`: as the
+  // test recorded it).
+  std::expected<void, std::string> merge(bool dry_run = false, bool keep_record = false) {
+    if (!keep_record) record_staging();
     auto roots = production_root_dirs(dirs_.production);
     EXPECT_TRUE(roots);
     return merge_config_tree(sub_, sub_, config_.production_dir, dry_run, *roots, ops_, dirs_);
@@ -358,25 +381,13 @@ TEST_F(MergeTree, UndoAfterAFailureHalfwayLeavesProductionAsItWas) {
   const std::vector<std::string> names = {"a.conf", "b.properties", "c.conf", "d.conf", "e.conf"};
   for (const auto& n : names) put_file(staged(n), "k=2\nextra=1\n");
   put_file(staged("QVXServer/conf/deep.conf"), "k=2\n");
-  // Entries are taken in the listing's order: the first key=value file
-  // listed is new to production, the last has a target that cannot be
-  // read as text, the folder and the rest merge before it.
-  auto listed = dirs_.staging.list(sub_.filename());
-  ASSERT_TRUE(listed);
-  std::vector<std::string> order;
-  for (const auto& e : *listed) {
-    if (e.type == EntryType::File) order.push_back(e.name);
-  }
-  ASSERT_EQ(order.size(), names.size());
+  // Files are taken in the record's order (here the folder first, then the
+  // names in byte order): the first key=value file of the top is new to
+  // production, the last has a target that cannot be read as text, the
+  // folder and the rest merge before it.
+  const std::vector<std::string>& order = names;
   const std::string fresh = order.front();
   const std::string broken = order.back();
-  const bool folder_before_broken = [&] {
-    for (const auto& e : *listed) {
-      if (e.name == broken) return false;
-      if (e.name == "QVXServer") return true;
-    }
-    return false;
-  }();
   for (std::size_t i = 1; i + 1 < order.size(); ++i) put_file(prod(order[i]), "k=1\n# note\nk=0\n", 0640);
   if (::geteuid() == 0) {
     ASSERT_EQ(::chown(prod(order[1]).c_str(), 1111, 2222), 0);
@@ -400,10 +411,85 @@ TEST_F(MergeTree, UndoAfterAFailureHalfwayLeavesProductionAsItWas) {
   EXPECT_EQ(tree(prod("")), before);
   auto reverted = cap->find("configuration merge reverted");
   ASSERT_TRUE(reverted);
-  // The broken target was never changed, so it has no copy to put back.
-  EXPECT_EQ(reverted->text("restored"), std::to_string(order.size() - 2 + (folder_before_broken ? 1 : 0)));
+  // The broken target was never changed, so it has no copy to put back;
+  // the folder's file merged before it.
+  EXPECT_EQ(reverted->text("restored"), std::to_string(order.size() - 2 + 1));
   EXPECT_EQ(reverted->text("removed"), "1");
   EXPECT_FALSE(cap->find("failed to restore config file"));
+}
+
+// Files are merged side by side, yet what the merge says and records
+// follows the record's order (here the reverse of the names'), and the
+// first file in that order that fails is the merge's error, however far the
+// others got.
+TEST_F(MergeTree, ResultsFollowTheRecordsOrderWhateverTheWorkersDo) {
+  constexpr int kFiles = 60;
+  auto rel = [](int i) { return fmt::format("QVXServer/d{:02}/f{:02}.conf", i, i); };
+  struct Case {
+    const char* name;
+    std::vector<int> broken;  // targets that are no text
+    int fails_at;             // -1: none
+  };
+  const Case cases[] = {{"all merge", {}, -1}, {"two broken", {10, 40}, 40}};
+  for (const Case& c : cases) {
+    fs::remove_all(sub_);
+    for (const auto& e : fs::directory_iterator(prod(""))) fs::remove_all(e.path());
+    // Each case keeps its copies in a snapshot of its own.
+    dirs_.snapshot.reset();
+    for (const auto& e : fs::directory_iterator(backup())) fs::remove_all(e.path());
+    ops_.clear();
+    dirs_.staged_entries = {{"QVXServer", EntryType::Directory}};
+    for (int i = kFiles - 1; i >= 0; --i) {
+      put_file(staged(rel(i)), fmt::format("k=2\nnew{:02}=1\n", i));
+      dirs_.staged_entries.push_back({fs::path(rel(i)).parent_path().native(), EntryType::Directory});
+      dirs_.staged_entries.push_back({rel(i), EntryType::File});
+      // Every seventh file is new to production.
+      if (i % 7 == 3) {
+        fs::create_directories(prod(rel(i)).parent_path());
+      } else {
+        const bool broken = std::ranges::find(c.broken, i) != c.broken.end();
+        put_file(prod(rel(i)), broken ? "k=\xff\n" : "k=1\n");
+      }
+    }
+    const auto before = tree(prod(""));
+
+    log::Capture cap;
+    auto r = merge(/*dry_run=*/false, /*keep_record=*/true);
+    std::vector<std::string> expected;
+    for (int i = kFiles - 1; i > c.fails_at; --i) {
+      expected.push_back(i % 7 == 3 ? "copied new config file to production path=" + prod(rel(i)).string()
+                                    : fmt::format("appending missing property key=new{:02}", i));
+    }
+    std::vector<std::string> said;
+    for (const auto& ev : cap->events()) {
+      if (ev.message == "copied new config file to production") {
+        said.push_back(ev.message + " path=" + ev.text("path"));
+      } else if (ev.message == "appending missing property") {
+        said.push_back(ev.message + " key=" + ev.text("key"));
+      }
+    }
+    EXPECT_EQ(said, expected) << c.name;
+    if (c.fails_at < 0) {
+      ASSERT_TRUE(r) << r.error();
+      // New or merged, each file ends up as the package has it.
+      for (int i = 0; i < kFiles; ++i) EXPECT_EQ(read_file(prod(rel(i))), fmt::format("k=2\nnew{:02}=1\n", i)) << rel(i);
+      EXPECT_EQ(ops_.size(), static_cast<std::size_t>(kFiles)) << c.name;
+      // The records too are in the record's order.
+      for (int i = 0; i < kFiles; ++i) EXPECT_EQ(ops_[i].path, prod(rel(kFiles - 1 - i))) << c.name;
+      continue;
+    }
+    ASSERT_FALSE(r) << c.name;
+    EXPECT_EQ(r.error(), prod(rel(c.fails_at)).string() + ": stream did not contain valid UTF-8");
+    // The files before the failing one are on record in order; whatever a
+    // worker did after it is on record too, and no temporary file is left.
+    ASSERT_GE(ops_.size(), static_cast<std::size_t>(kFiles - c.fails_at)) << c.name;
+    for (int i = 0; i < kFiles - c.fails_at; ++i) EXPECT_EQ(ops_[i].path, prod(rel(kFiles - 1 - i))) << c.name;
+    EXPECT_EQ(tree(prod("")), before) << c.name;
+    undo_config_merge(ops_, dirs_);
+    EXPECT_EQ(tree(prod("")), before) << c.name;
+    EXPECT_FALSE(cap->find("failed to restore config file")) << c.name;
+    EXPECT_FALSE(cap->find("failed to remove new config file")) << c.name;
+  }
 }
 
 TEST_F(MergeTree, UndoKeepsGoingPastAFileItCannotRestore) {

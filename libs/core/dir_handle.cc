@@ -64,14 +64,15 @@ std::unexpected<SysErr> fail_escape() { return std::unexpected(SysErr{EXDEV, tru
 // The one resolver of paths below a directory. RESOLVE_BENEATH also rejects
 // absolute paths and absolute link targets, which is what we want: neither
 // can be known to stay inside.
-Sys<UniqueFd> open_beneath(int dirfd, const std::string& path, int flags, mode_t mode = 0) {
+Sys<UniqueFd> open_beneath(int dirfd, const std::string& path, int flags, mode_t mode = 0,
+                           std::uint64_t more_resolve = 0) {
   if (!path.empty() && path.front() == '/') return fail_escape();
   struct open_how how;
   std::memset(&how, 0, sizeof how);
   how.flags = static_cast<std::uint64_t>(flags | O_CLOEXEC);
   // openat2 refuses a mode unless the call may create a file.
   how.mode = (flags & (O_CREAT | O_TMPFILE)) ? mode : 0;
-  how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
+  how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS | more_resolve;
   const char* p = path.empty() ? "." : path.c_str();
   // EAGAIN: a concurrent rename anywhere on the system can make the
   // kernel give up on a RESOLVE_BENEATH walk; a retry normally succeeds.
@@ -420,6 +421,7 @@ Sys<void> copy_content(int in, int out) {
 
 // Opens a regular file for reading; O_NONBLOCK keeps a FIFO planted in the
 // tree from blocking the open, and the type check refuses it afterwards.
+// The flag stays set: it changes nothing for reading a regular file.
 Sys<UniqueFd> open_regular(int dirfd, const std::filesystem::path& rel, int extra,
                            struct stat* st) {
   auto fd = open_beneath(dirfd, rel.native(), O_RDONLY | O_NONBLOCK | extra);
@@ -428,8 +430,6 @@ Sys<UniqueFd> open_regular(int dirfd, const std::filesystem::path& rel, int extr
   if (!s) return std::unexpected(s.error());
   if (S_ISDIR(s->st_mode)) return fail(EISDIR);
   if (!S_ISREG(s->st_mode)) return fail(EINVAL);
-  int fl = ::fcntl(fd->get(), F_GETFL);
-  if (fl >= 0) ::fcntl(fd->get(), F_SETFL, fl & ~O_NONBLOCK);
   *st = *s;
   return fd;
 }
@@ -502,6 +502,12 @@ std::expected<Dir, std::string> Dir::open(const std::filesystem::path& path) {
 
 std::expected<Dir, std::string> Dir::open_dir(const std::filesystem::path& rel, bool follow) const {
   auto fd = open_beneath(fd_.get(), rel.native(), O_RDONLY | O_DIRECTORY | (follow ? 0 : O_NOFOLLOW));
+  if (!fd) return std::unexpected(text(fd.error(), rel));
+  return Dir(std::move(*fd));
+}
+
+std::expected<Dir, std::string> Dir::open_dir_without_links(const std::filesystem::path& rel) const {
+  auto fd = open_beneath(fd_.get(), rel.native(), O_RDONLY | O_DIRECTORY, 0, RESOLVE_NO_SYMLINKS);
   if (!fd) return std::unexpected(text(fd.error(), rel));
   return Dir(std::move(*fd));
 }

@@ -88,6 +88,11 @@ class Dir {
   // instead of following it below the directory.
   std::expected<Dir, std::string> open_dir(const std::filesystem::path& rel, bool follow = true) const;
 
+  // Opens the subdirectory at `rel` only when no component of it is a
+  // symbolic link: a link on the way fails with ELOOP's text, a component
+  // that is no directory with ENOTDIR's, a missing one with ENOENT's.
+  std::expected<Dir, std::string> open_dir_without_links(const std::filesystem::path& rel) const;
+
   // Opens the subdirectory at `rel` as open_dir does and lists it, with one
   // open for both. A later list() of the handle starts afresh.
   std::expected<std::pair<Dir, std::vector<DirEntry>>, std::string> open_dir_listed(

@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <thread>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -200,7 +203,7 @@ std::expected<void, std::string> patch_properties(const Dir& target_dir, const f
                                                   const Dir& source_dir, const fs::path& source_rel,
                                                   bool dry_run, const BeforeRewrite& before_rewrite,
                                                   DirSync dir_sync, const PropertyFileNames* names,
-                                                  PendingRenames* deferred) {
+                                                  PendingRenames* deferred, const struct stat* target_stat) {
   // A message about one file names it.
   auto about = [](const fs::path& name, const std::string& error) {
     return std::unexpected(fmt::format("{}: {}", path_text(name), error));
@@ -224,20 +227,33 @@ std::expected<void, std::string> patch_properties(const Dir& target_dir, const f
   if (before_rewrite) {
     if (auto r = before_rewrite(); !r) return r;
   }
-  return rewrite_file_in_place(target_dir, target_rel, **patched, dir_sync, deferred);
+  return rewrite_file_in_place(target_dir, target_rel, **patched, dir_sync, deferred, target_stat);
 }
 
 std::expected<void, std::string> rewrite_file_in_place(const Dir& dir, const fs::path& rel,
                                                        std::string_view content, DirSync dir_sync,
-                                                       PendingRenames* deferred) {
-  auto old = dir.stat(rel, /*follow=*/true);
-  if (!old) return std::unexpected(old.error());
+                                                       PendingRenames* deferred, const struct stat* known) {
+  struct stat old_st;
+  if (known != nullptr) {
+    old_st = *known;
+  } else {
+    auto old = dir.stat(rel, /*follow=*/true);
+    if (!old) return std::unexpected(old.error());
+    old_st = *old;
+  }
+  const struct stat* old = &old_st;
   if (!S_ISREG(old->st_mode)) return std::unexpected(io_error_text(S_ISDIR(old->st_mode) ? EISDIR : EINVAL));
 
   // The temporary file must share the target's directory so that the
-  // rename is a single step on one file system.
-  auto parent = dir.open_dir(rel.parent_path());
-  if (!parent) return std::unexpected(parent.error());
+  // rename is a single step on one file system. A single name lies in
+  // `dir` itself, which needs no second handle.
+  std::optional<Dir> opened;
+  if (rel.has_parent_path()) {
+    auto parent = dir.open_dir(rel.parent_path());
+    if (!parent) return std::unexpected(parent.error());
+    opened = std::move(*parent);
+  }
+  const Dir* parent = opened ? &*opened : &dir;
   const fs::path leaf = rel.filename();
 
   std::string temp;
@@ -290,34 +306,94 @@ std::expected<void, std::string> rewrite_file_in_place(const Dir& dir, const fs:
   return parent->sync();
 }
 
-std::expected<void, std::string> commit_pending_renames(const Dir& root, PendingRenames& pending) {
-  // One handle per folder: the renames then act on single names.
-  std::unordered_map<std::string, Dir> folders;
-  std::size_t done = 0;
-  std::expected<void, std::string> result;
-  for (; done < pending.size(); ++done) {
-    const PendingRename& p = pending[done];
-    auto it = folders.find(p.dir_rel.native());
-    if (it == folders.end()) {
-      auto dir = root.open_dir(p.dir_rel);
-      if (!dir) {
-        result = std::unexpected(dir.error());
-        break;
-      }
-      it = folders.emplace(p.dir_rel.native(), std::move(*dir)).first;
-    }
-    if (auto r = it->second.rename(p.temp, it->second, p.leaf); !r) {
-      result = std::unexpected(r.error());
-      break;
+std::expected<void, std::string> commit_pending_renames(const Dir& root, PendingRenames& pending,
+                                                        unsigned threads, PendingRenames* committed) {
+  // The renames of one folder stay in order on one thread (two of them may
+  // name the same target); folders are independent of each other, and the
+  // file system renames in different folders side by side.
+  std::vector<std::vector<std::size_t>> groups;
+  {
+    std::unordered_map<std::string_view, std::size_t> group_of;
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+      auto [it, fresh] = group_of.try_emplace(pending[i].dir_rel.native(), groups.size());
+      if (fresh) groups.emplace_back();
+      groups[it->second].push_back(i);
     }
   }
-  pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(done));
+  std::vector<std::string> errors(pending.size());
+  std::vector<char> failed(pending.size(), 0);
+  std::vector<char> done(pending.size(), 0);
+  std::atomic<bool> stop{false};
+  auto run_group = [&](const std::vector<std::size_t>& group) {
+    const PendingRename& first = pending[group.front()];
+    // One handle per folder: the renames then act on single names.
+    std::optional<Dir> opened;
+    const Dir* dir = first.dir.get();
+    if (dir == nullptr) {
+      auto d = root.open_dir(first.dir_rel);
+      if (!d) {
+        errors[group.front()] = d.error();
+        failed[group.front()] = 1;
+        stop.store(true, std::memory_order_relaxed);
+        return;
+      }
+      opened = std::move(*d);
+      dir = &*opened;
+    }
+    for (std::size_t i : group) {
+      if (stop.load(std::memory_order_relaxed)) return;
+      if (auto r = dir->rename(pending[i].temp, *dir, pending[i].leaf); !r) {
+        errors[i] = r.error();
+        failed[i] = 1;
+        stop.store(true, std::memory_order_relaxed);
+        return;
+      }
+      done[i] = 1;
+    }
+  };
+  const std::size_t workers = std::min<std::size_t>(std::max(threads, 1u), groups.size());
+  if (workers <= 1) {
+    for (const auto& g : groups) {
+      if (stop.load(std::memory_order_relaxed)) break;
+      run_group(g);
+    }
+  } else {
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> pool;
+    pool.reserve(workers);
+    for (std::size_t t = 0; t < workers; ++t) {
+      pool.emplace_back([&] {
+        for (std::size_t g; !stop.load(std::memory_order_relaxed) && (g = next.fetch_add(1)) < groups.size();) {
+          run_group(groups[g]);
+        }
+      });
+    }
+    for (auto& t : pool) t.join();
+  }
+
+  std::expected<void, std::string> result;
+  PendingRenames left;
+  for (std::size_t i = 0; i < pending.size(); ++i) {
+    if (failed[i] && result) result = std::unexpected(std::move(errors[i]));
+    if (done[i]) {
+      if (committed != nullptr) committed->push_back(std::move(pending[i]));
+    } else {
+      left.push_back(std::move(pending[i]));
+    }
+  }
+  pending = std::move(left);
   return result;
 }
 
 void abandon_pending_renames(const Dir& root, PendingRenames& pending) {
   InterruptChecksOff undoing;
-  for (const PendingRename& p : pending) (void)root.remove_file(p.dir_rel / p.temp);
+  for (const PendingRename& p : pending) {
+    if (p.dir) {
+      (void)p.dir->remove_file(p.temp);
+    } else {
+      (void)root.remove_file(p.dir_rel / p.temp);
+    }
+  }
   pending.clear();
 }
 

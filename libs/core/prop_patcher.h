@@ -9,6 +9,7 @@
 #include <expected>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,18 +53,25 @@ enum class DirSync : bool { AfterRename, ByCaller };
 
 // A rewritten file whose temporary file is written but not yet renamed over
 // its target: `dir_rel`/`temp` becomes `dir_rel`/`leaf` below the handle
-// the rewrite was given.
+// the rewrite was given. `dir`, when set, is that folder already open: the
+// rename and the clean-up act through it instead of opening `dir_rel`.
 struct PendingRename {
   std::filesystem::path dir_rel;
   std::string temp;
   std::string leaf;
+  std::shared_ptr<const Dir> dir = {};
 };
 using PendingRenames = std::vector<PendingRename>;
 
-// Renames every pending file over its target below `root`, in order; the
-// first failure ends it with the I/O error's text (the ones done stay done,
-// the rest stay pending in `pending`, which keeps only those).
-std::expected<void, std::string> commit_pending_renames(const Dir& root, PendingRenames& pending);
+// Renames every pending file over its target below `root`, on up to
+// `threads` threads, each folder's files in their order on one thread. A
+// failure stops the rest; the error is that of the first failed rename in
+// `pending`'s order (the I/O error's text). The ones done stay done and
+// move, in order, from `pending` to `committed` (when given); `pending`
+// keeps the others in order.
+std::expected<void, std::string> commit_pending_renames(const Dir& root, PendingRenames& pending,
+                                                        unsigned threads = 1,
+                                                        PendingRenames* committed = nullptr);
 
 // Removes the temporary files of `pending` below `root`, ignoring failures.
 void abandon_pending_renames(const Dir& root, PendingRenames& pending);
@@ -90,7 +98,8 @@ std::expected<void, std::string> patch_properties(const Dir& target_dir,
                                                   const BeforeRewrite& before_rewrite = {},
                                                   DirSync dir_sync = DirSync::AfterRename,
                                                   const PropertyFileNames* names = nullptr,
-                                                  PendingRenames* deferred = nullptr);
+                                                  PendingRenames* deferred = nullptr,
+                                                  const struct stat* target_stat = nullptr);
 
 // Replaces the regular file `rel` below `dir` with `content`: a temporary
 // file beside it is written, given the old file's owner and permission
@@ -99,11 +108,14 @@ std::expected<void, std::string> patch_properties(const Dir& target_dir,
 // untouched.
 // With `deferred`, the temporary file is written but neither synced nor
 // renamed: it joins `deferred`, for the caller to rename after one barrier
-// for all its files.
+// for all its files. `old`, when given, is the target's status as the
+// caller looked it up just before (links followed), so it is not looked up
+// again.
 std::expected<void, std::string> rewrite_file_in_place(const Dir& dir,
                                                        const std::filesystem::path& rel,
                                                        std::string_view content,
                                                        DirSync dir_sync = DirSync::AfterRename,
-                                                       PendingRenames* deferred = nullptr);
+                                                       PendingRenames* deferred = nullptr,
+                                                       const struct stat* old = nullptr);
 
 }  // namespace qvx

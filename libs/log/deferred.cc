@@ -1,0 +1,55 @@
+#include "log/deferred.h"
+
+#include "log/event.h"
+#include "log/layer.h"
+#include "log/span.h"
+
+namespace qvx::log {
+
+class DeferredLayer : public Layer {
+ public:
+  DeferredLayer(DeferredEvents& into, std::shared_ptr<const Registry> filter_by)
+      : into_(into), filter_by_(std::move(filter_by)) {}
+
+  void on_event(const Event& e) override {
+    if (!filter_by_ || !filter_by_->enabled(e.level, e.target)) return;
+    DeferredEvents::Stored s{e.level, std::string(e.target), std::string(e.message), {}};
+    s.fields.reserve(e.fields.size());
+    for (const Field& f : e.fields) s.fields.emplace_back(std::string(f.name), f.value);
+    into_.events_.push_back(std::move(s));
+  }
+
+ private:
+  DeferredEvents& into_;
+  std::shared_ptr<const Registry> filter_by_;
+};
+
+namespace {
+
+std::shared_ptr<const Registry> recording(DeferredEvents& into, const std::shared_ptr<const Registry>& filter_by) {
+  auto reg = std::make_shared<Registry>();
+  // Every level reaches the layer, which asks `filter_by` instead.
+  reg->add(std::make_shared<DeferredLayer>(into, filter_by), Filter(LevelFilter::Trace));
+  return reg;
+}
+
+}  // namespace
+
+DeferEvents::DeferEvents(DeferredEvents& into, const std::shared_ptr<const Registry>& filter_by)
+    : scope_(recording(into, filter_by)) {}
+
+void DeferredEvents::emit() {
+  auto reg = current_registry();
+  if (reg) {
+    std::vector<Field> fields;
+    for (Stored& s : events_) {
+      if (!reg->enabled(s.level, s.target)) continue;
+      fields.clear();
+      for (auto& [name, value] : s.fields) fields.push_back(Field{name, std::move(value)});
+      reg->event(Event{s.level, s.target, s.message, std::span<const Field>(fields), current_span()});
+    }
+  }
+  events_.clear();
+}
+
+}  // namespace qvx::log
