@@ -140,6 +140,12 @@ struct Overlay {
   // What the overlay has laid down (relative to production): a second
   // release of one library in the package does not supersede the first.
   std::set<fs::path> placed = {};
+  // Folders of the new version known to exist: each is made once.
+  std::set<fs::path> made = {};
+  // Whether staging and production share a file system: then each staged
+  // file is renamed into the new version (its content is on disk since the
+  // extraction's barrier preparations) instead of copied.
+  bool same_fs = false;
 };
 
 Status overlay_file(Overlay& o, const fs::path& staged_rel, const std::string& name, const fs::path& dst_full,
@@ -168,14 +174,21 @@ Status overlay_file(Overlay& o, const fs::path& staged_rel, const std::string& n
                                          path_text(counterpart_full), r.error()));
     }
   }
-  if (auto made = prod.create_dirs(dst_rel); !made) {
-    return std::unexpected(fmt::format("versioned-env overlay: failed to create dir {}: {}",
-                                       path_text(dst_full), made.error()));
+  if (!o.made.contains(dst_rel)) {
+    if (auto made = prod.create_dirs(dst_rel); !made) {
+      return std::unexpected(fmt::format("versioned-env overlay: failed to create dir {}: {}",
+                                         path_text(dst_full), made.error()));
+    }
+    o.made.insert(dst_rel);
   }
   const fs::path target_rel = dst_rel / name;
-  if (auto r = o.dirs.staging.copy_file(staged_rel, prod, target_rel); !r) {
+  // The listing said regular file; a staged file is used once, so it can
+  // move. Only across file systems is it copied.
+  auto placed = o.same_fs ? o.dirs.staging.rename(staged_rel, prod, target_rel)
+                          : o.dirs.staging.copy_file(staged_rel, prod, target_rel);
+  if (!placed) {
     return std::unexpected(
-        fmt::format("versioned-env overlay: failed to copy {}: {}", path_text(staged_rel), r.error()));
+        fmt::format("versioned-env overlay: failed to copy {}: {}", path_text(staged_rel), placed.error()));
   }
   o.placed.insert(target_rel);
   record_placement(o.dirs, staged_rel, target_rel);
@@ -268,6 +281,9 @@ std::expected<void, std::string> overlay_versioned_env(const fs::path& src, cons
   auto regex = versioned_file_regex();
   if (!regex) return std::unexpected(regex.error());
   Overlay o{dirs, *regex, ops};
+  struct stat staging_st, production_st;
+  o.same_fs = ::fstat(dirs.staging.fd(), &staging_st) == 0 && ::fstat(dirs.production.fd(), &production_st) == 0 &&
+              staging_st.st_dev == production_st.st_dev;
   return overlay_tree(o, *src_rel, dst, *dst_rel, old);
 }
 

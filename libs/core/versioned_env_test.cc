@@ -132,7 +132,9 @@ TEST_F(VersionedEnv, BuildsTheNewVersionBesideTheCurrentOneAndSwitchesTheRecord)
     // A link of the version is part of it, copied as the link.
     ASSERT_TRUE(fs::is_symlink(next / "latest"));
     EXPECT_EQ(fs::read_symlink(next / "latest"), "bin");
-    EXPECT_TRUE(fs::exists(patch_env() / c.next / "lib" / "b.jar"));
+    // Moved, not copied: staging and production share a file system here,
+    // and each staged file is placed once.
+    EXPECT_FALSE(fs::exists(patch_env() / c.next / "lib" / "b.jar"));
 
     const FileOpList want = {
         {next / "bin" / "run.sh", std::nullopt, FileOpKind::New},
