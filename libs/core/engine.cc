@@ -5,6 +5,7 @@
 #include <iterator>
 #include <optional>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <fmt/format.h>
@@ -415,6 +416,16 @@ PatchResult Run::fail_destructive(std::size_t stage, log::Span& bar) {
   return stage == 4 ? PatchResult::Destructive : PatchResult::Migration;
 }
 
+// The merge keeps a handle of every folder it wrote a file in until the
+// replacement renames the file, a few thousand in a large package: more
+// than the usual soft limit of 1024 open files, far less than the hard one.
+void allow_open_files_up_to_hard_limit() {
+  struct rlimit limit;
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+  limit.rlim_cur = limit.rlim_max;
+  (void)::setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 }  // namespace
 
 StageBodies default_stage_bodies() {
@@ -443,6 +454,7 @@ PatchResult run_update(const UpdaterConfig& config, const SharedProgress& progre
   // A termination signal during the run fails the stage at work instead of
   // ending the process half-way.
   InterruptHandlers handlers;
+  allow_open_files_up_to_hard_limit();
   return Run(config, progress, show_progress_bars, bodies).execute();
 }
 

@@ -3,6 +3,10 @@
 // the operator in staging and backup, links in production, "./" packages,
 // two releases of one library. A run works only with what it made, and a
 // failed run leaves production exactly as it was, and says so truthfully.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -319,6 +323,33 @@ TEST_F(RecoveryTest, VersionedProductsSwitchTogetherOrNotAtAll) {
       const std::string diff = differences(before, production(prod_));
       EXPECT_TRUE(diff.empty()) << "production differs:\n" << diff << troubles(*cap_);
     }
+  }
+}
+
+// A package that merges files in many more folders than the usual soft
+// limit of open files allows at once still applies: the run raises its own
+// limit as far as the hard limit lets it.
+TEST_F(RecoveryTest, ManyMergedFoldersFitTheLimitOfOpenFiles) {
+  constexpr int kFolders = 400;
+  for (int i = 0; i < kFolders; ++i) {
+    put_file(prod_ / fmt::format("QVXAgent/conf/m{}/app.properties", i), "a=1\n");
+    stage(fmt::format("QVXAgent/conf/m{}/app.properties", i), "a=1\nb=2\n");
+  }
+  pack();
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    struct rlimit limit;
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = 256;
+    if (limit.rlim_max < 2048 || ::setrlimit(RLIMIT_NOFILE, &limit) != 0) ::_exit(3);
+    ::_exit(run() == PatchResult::Success ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0) << "3: the hard limit of open files is too low for this test";
+  for (int i = 0; i < kFolders; i += 97) {
+    EXPECT_EQ(read_file(prod_ / fmt::format("QVXAgent/conf/m{}/app.properties", i)), "a=1\nb=2\n");
   }
 }
 
