@@ -180,6 +180,25 @@ TEST_F(MergeTree, FoldersProductionLacks) {
   EXPECT_EQ(ev->field("dir")->kind(), log::ValueKind::Path);
 }
 
+// A file the extraction made that is a link by the time of the merge is
+// passed over, and said so: staging was changed behind the run's back.
+TEST_F(MergeTree, AStagedFileSwappedForALinkIsSkippedWithAWarning) {
+  put_file(tmp_.path() / "elsewhere.conf", "a=2\n");
+  put_file(staged("app.conf"), "a=2\n");
+  put_file(prod("app.conf"), "a=1\n");
+  record_staging();
+  fs::remove(staged("app.conf"));
+  fs::create_symlink(tmp_.path() / "elsewhere.conf", staged("app.conf"));
+
+  log::Capture cap;
+  ASSERT_TRUE(merge(/*dry_run=*/false, /*keep_record=*/true));
+  EXPECT_EQ(read_file(prod("app.conf")), "a=1\n");
+  EXPECT_TRUE(ops_.empty());
+  auto ev = cap->find("skipping symlink in staging directory");
+  ASSERT_TRUE(ev);
+  EXPECT_EQ(ev->level, log::Level::Warn);
+}
+
 TEST_F(MergeTree, LinksInStagingAreSkippedSilently) {
   put_file(tmp_.path() / "elsewhere.conf", "a=2\n");
   fs::create_symlink(tmp_.path() / "elsewhere.conf", staged("app.conf"));

@@ -166,8 +166,11 @@ std::expected<void, std::string> TreeMerge::merge_file(const Folder& f, const st
     return std::unexpected(fmt::format("{}: {}", path_text(staged), io_error_text(errno)));
   }
   // Made as a file by the extraction, a link since: no configuration of the
-  // package, passed over as a listing would pass over a link.
-  if (S_ISLNK(staged_st.st_mode)) return {};
+  // package, passed over as the replacement passes over one.
+  if (S_ISLNK(staged_st.st_mode)) {
+    log::warn("path_safety", "skipping symlink in staging directory", {{"path", log::display(path_text(staged))}});
+    return {};
+  }
   if (!S_ISREG(staged_st.st_mode)) return std::unexpected(fmt::format("{}: not a regular file", path_text(staged)));
 
   const fs::path target = f.rel.empty() ? production_root / name : production_root / f.rel / name;

@@ -258,28 +258,28 @@ std::expected<Dir, std::string> production_folder(const Walk& w, const fs::path&
   return w.dirs.production.open_dir(rel);
 }
 
-// The staged folder `name` below `parent` (at `rel` below the staging
-// root), a final link refused, with its entries: the record's when there is
-// one, else its listing.
+// The staged folder at `rel` below `from` (at `full_rel` below the staging
+// root), with its entries: the record's when there is one, else its
+// listing. `follow` false refuses a final link.
 struct Source {
   Dir dir;
   std::vector<DirEntry> listed;
   const std::vector<DirEntry>* recorded = nullptr;
   const std::vector<DirEntry>& entries() const { return recorded != nullptr ? *recorded : listed; }
 };
-std::expected<Source, std::string> open_source(const Walk& w, const Dir& parent, const fs::path& rel,
-                                               const fs::path& name) {
+std::expected<Source, std::string> open_source(const Walk& w, const Dir& from, const fs::path& rel,
+                                               const fs::path& full_rel, bool follow) {
   static const std::vector<DirEntry> kNone;
   Source out;
   if (w.children != nullptr) {
-    auto dir = parent.open_dir(name, /*follow=*/false);
+    auto dir = from.open_dir(rel, follow);
     if (!dir) return std::unexpected(dir.error());
     out.dir = std::move(*dir);
-    auto it = w.children->find(rel.native());
+    auto it = w.children->find(full_rel.native());
     out.recorded = it == w.children->end() ? &kNone : &it->second;
     return out;
   }
-  auto listed = parent.open_dir_listed(name, /*follow=*/false);
+  auto listed = from.open_dir_listed(rel, follow);
   if (!listed) return std::unexpected(listed.error());
   out.dir = std::move(listed->first);
   out.listed = std::move(listed->second);
@@ -303,7 +303,7 @@ Status walk(const Walk& w, Place& at, const std::vector<DirEntry>& entries) {
         const fs::path n(e.name);
         // Made as a folder; a link put in its place since is refused. One
         // open keeps it for its files (and lists it when there is no record).
-        auto src = open_source(w, at.src_dir, at.src_rel / n, n);
+        auto src = open_source(w, at.src_dir, n, at.src_rel / n, /*follow=*/false);
         if (!src) return std::unexpected(src.error());
         auto dst = production_folder(w, at.dst_rel / n);
         if (!dst) return std::unexpected(dst.error());
@@ -359,25 +359,13 @@ std::expected<void, std::string> replace_tree(const fs::path& src, const fs::pat
   auto regex = versioned_file_regex();
   if (!regex) return std::unexpected(regex.error());
   const Walk w{dirs, *regex, ops, bar, counter, progress, children};
-  Source top;
-  if (children != nullptr) {
-    auto dir = dirs.staging.open_dir(at.src_rel);
-    if (!dir) return std::unexpected(dir.error());
-    top.dir = std::move(*dir);
-    static const std::vector<DirEntry> kNone;
-    auto it = children->find(at.src_rel.native());
-    top.recorded = it == children->end() ? &kNone : &it->second;
-  } else {
-    auto listed = dirs.staging.open_dir_listed(at.src_rel);
-    if (!listed) return std::unexpected(listed.error());
-    top.dir = std::move(listed->first);
-    top.listed = std::move(listed->second);
-  }
+  auto top = open_source(w, dirs.staging, at.src_rel, at.src_rel, /*follow=*/true);
+  if (!top) return std::unexpected(top.error());
   auto dst_dir = production_folder(w, at.dst_rel);
   if (!dst_dir) return std::unexpected(dst_dir.error());
-  at.src_dir = std::move(top.dir);
+  at.src_dir = std::move(top->dir);
   at.dst_dir = std::move(*dst_dir);
-  return walk(w, at, top.entries());
+  return walk(w, at, top->entries());
 }
 
 StagedChildren staged_children(const OperationalDirs& dirs) {

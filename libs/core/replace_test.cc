@@ -400,6 +400,43 @@ TEST_F(ReplaceTree, MissingStagingFails) {
   EXPECT_TRUE(ops_.empty());
 }
 
+// With the extraction's record the walk deploys what the run unpacked:
+// nothing else that is in staging, and a recorded file that has gone is a
+// failure, not a file passed over.
+TEST_F(ReplaceTree, TheExtractionsRecordDecidesWhatIsDeployed) {
+  struct Case {
+    const char* what;
+    bool remove_recorded;
+  };
+  for (const Case c : {Case{"a file nobody recorded", false}, Case{"a recorded file gone", true}}) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(sub_);
+    fs::remove_all(prod("app"));
+    fs::create_directories(prod("app"));
+    ops_.clear();
+    stage("app/lib/a.bin", "a");
+    stage("app/lib/b.bin", "b");
+    stage("app/lib/stray.bin", "not from the package");
+    dirs_.staged_entries = {{"app", EntryType::Directory},
+                            {"app/lib", EntryType::Directory},
+                            {"app/lib/a.bin", EntryType::File},
+                            {"app/lib/b.bin", EntryType::File}};
+    if (c.remove_recorded) fs::remove(staged("app/lib/b.bin"));
+
+    auto r = run();
+    EXPECT_EQ(read_file(prod("app/lib/a.bin")), "a");
+    EXPECT_FALSE(fs::exists(prod("app/lib/stray.bin")));
+    if (c.remove_recorded) {
+      ASSERT_FALSE(r);
+      EXPECT_TRUE(r.error().starts_with("failed to move b.bin into production: ")) << r.error();
+    } else {
+      ASSERT_TRUE(r) << r.error();
+      EXPECT_EQ(read_file(prod("app/lib/b.bin")), "b");
+    }
+  }
+  dirs_.staged_entries.clear();
+}
+
 TEST_F(ReplaceTree, ReplacedDirectoryCannotBeRemoved) {
   fs::create_directories(prod("app/run.sh/inside"));
   stage("app/run.sh", "new");

@@ -143,8 +143,8 @@ struct Overlay {
   // Folders of the new version known to exist: each is made once.
   std::set<fs::path> made = {};
   // Whether staging and production share a file system: then each staged
-  // file is renamed into the new version (its content is on disk since the
-  // extraction's barrier preparations) instead of copied.
+  // file is renamed into the new version instead of copied (the barrier
+  // before the record switch puts it on disk either way).
   bool same_fs = false;
 };
 
