@@ -1,12 +1,15 @@
 #include "core/durability.h"
 
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <optional>
 #include <mutex>
@@ -25,6 +28,24 @@ namespace {
 
 std::atomic<std::uint64_t> g_syncfs{0};
 std::atomic<std::uint64_t> g_fallback_fsyncs{0};
+std::atomic<std::uint64_t> g_early_syncfs{0};
+
+// The distinct file systems of the barrier's handles, each as a descriptor
+// of its own (the early write-back's thread must not share the run's).
+std::vector<UniqueFd> one_fd_per_file_system(const BarrierDirs& dirs) {
+  std::vector<UniqueFd> out;
+  std::vector<dev_t> seen;
+  for (const Dir* d : {&dirs.production, &dirs.backup, &dirs.staging}) {
+    if (!d->valid()) continue;
+    struct stat st;
+    if (::fstat(d->fd(), &st) != 0 || std::ranges::find(seen, st.st_dev) != seen.end()) continue;
+    int fd = ::fcntl(d->fd(), F_DUPFD_CLOEXEC, 0);
+    if (fd < 0) continue;
+    seen.push_back(st.st_dev);
+    out.emplace_back(fd);
+  }
+  return out;
+}
 
 const Dir& handle(const BarrierDirs& dirs, Tree tree) {
   switch (tree) {
@@ -108,7 +129,75 @@ std::expected<void, std::string> fallback(const BarrierDirs& dirs, const WriteLo
 
 }  // namespace
 
+// Linux starts writing dirty pages back only when they are old (30 s) or
+// plentiful (a tenth of memory), so everything an update writes would wait
+// in memory for the first barrier, which then has to write it all while
+// the run stands still. Syncing the file systems again and again while the
+// run writes spreads that work over the stages that make it; the barrier
+// then finds only what was written since the last pass. The syncs go
+// straight to the kernel, not through the handle layer's change hooks: they
+// change nothing and are no barrier, and their number depends on timing.
+class EarlyWriteback {
+ public:
+  explicit EarlyWriteback(std::vector<UniqueFd> fds) : fds_(std::move(fds)), thread_([this] { loop(); }) {}
+  ~EarlyWriteback() {
+    {
+      std::lock_guard lock(mu_);
+      stop_ = true;
+    }
+    cv_.notify_all();
+    thread_.join();
+  }
+  EarlyWriteback(const EarlyWriteback&) = delete;
+  EarlyWriteback& operator=(const EarlyWriteback&) = delete;
+
+ private:
+  // A short rest between passes leaves the disk to the run's own reads.
+  static constexpr std::chrono::milliseconds kRest{100};
+
+  void loop() {
+    // Named by itself (prctl), so that a trace shows its syncs as its own.
+    ::prctl(PR_SET_NAME, "qvx-writeback");
+    std::unique_lock lock(mu_);
+    while (!cv_.wait_for(lock, kRest, [this] { return stop_; })) {
+      lock.unlock();
+      for (const UniqueFd& fd : fds_) {
+        (void)::syncfs(fd.get());
+        g_early_syncfs.fetch_add(1, std::memory_order_relaxed);
+      }
+      lock.lock();
+    }
+  }
+
+  std::vector<UniqueFd> fds_;
+  std::mutex mu_;
+  std::condition_variable cv_;
+  bool stop_ = false;
+  std::thread thread_;
+};
+
+WriteLog::WriteLog() = default;
+WriteLog::~WriteLog() = default;
+WriteLog::WriteLog(WriteLog&&) noexcept = default;
+WriteLog& WriteLog::operator=(WriteLog&&) noexcept = default;
+
+void WriteLog::start_early_writeback(const BarrierDirs& dirs) {
+  stop_early_writeback();
+  std::vector<UniqueFd> fds = one_fd_per_file_system(dirs);
+  if (fds.empty()) return;
+  try {
+    early_ = std::make_unique<EarlyWriteback>(std::move(fds));
+  } catch (const std::system_error&) {
+    // Without the thread the barriers write everything themselves.
+  }
+}
+
+void WriteLog::stop_early_writeback() { early_.reset(); }
+
 std::expected<void, std::string> durability_barrier(const BarrierDirs& dirs, WriteLog& log, unsigned threads) {
+  // A sync of the early write-back still running is waited for here; the
+  // barrier's own then writes only what came after it.
+  log.stop_early_writeback();
   // One syncfs per file system: the three handles usually share one.
   std::vector<dev_t> done;
   bool all_synced = true;
@@ -138,7 +227,8 @@ std::expected<void, std::string> durability_barrier(const BarrierDirs& dirs, Wri
 }
 
 BarrierCounts barrier_counts() {
-  return BarrierCounts{g_syncfs.load(std::memory_order_relaxed), g_fallback_fsyncs.load(std::memory_order_relaxed)};
+  return BarrierCounts{g_syncfs.load(std::memory_order_relaxed), g_fallback_fsyncs.load(std::memory_order_relaxed),
+                       g_early_syncfs.load(std::memory_order_relaxed)};
 }
 
 }  // namespace qvx

@@ -5,6 +5,7 @@
 
 #include <expected>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,19 @@ namespace qvx {
 // Which of the run's directory handles a path is relative to.
 enum class Tree : unsigned char { Staging, Backup, Production };
 
+struct BarrierDirs;
+class EarlyWriteback;
+
 // What the run has written or renamed since the last barrier, by handle and
 // relative path. A barrier only needs it when the file system cannot be
 // synced as a whole.
 class WriteLog {
  public:
+  WriteLog();
+  ~WriteLog();
+  WriteLog(WriteLog&&) noexcept;
+  WriteLog& operator=(WriteLog&&) noexcept;
+
   // A file whose content was written (or copied) at `rel`.
   void wrote(Tree tree, std::filesystem::path rel) { files_.push_back({tree, std::move(rel)}); }
   // A folder whose entries changed (a file made, renamed in or out).
@@ -36,9 +45,20 @@ class WriteLog {
     dirs_.clear();
   }
 
+  // Starts pushing what is written below `dirs` towards the disk while the
+  // run goes on (a thread that syncs their file systems over and over), so
+  // that the next barrier finds little left to write. It makes nothing
+  // durable by itself and counts as no barrier. Stopped by the next
+  // barrier, by stop_early_writeback() and by the destructor; the handles
+  // must stay open until then. Does nothing where no thread can be started.
+  void start_early_writeback(const BarrierDirs& dirs);
+  // Stops it and waits for its thread; idempotent.
+  void stop_early_writeback();
+
  private:
   std::vector<Entry> files_;
   std::vector<Entry> dirs_;
+  std::unique_ptr<EarlyWriteback> early_;
 };
 
 // The three handles a barrier covers.
@@ -57,9 +77,12 @@ std::expected<void, std::string> durability_barrier(const BarrierDirs& dirs, Wri
 
 // The number of barriers this process has passed (for tests and the
 // benchmark), and of the fsync calls a fallback made.
+// `early_syncfs_calls` counts the early write-back's syncs, which are no
+// barriers.
 struct BarrierCounts {
   std::uint64_t syncfs_calls = 0;
   std::uint64_t fallback_fsyncs = 0;
+  std::uint64_t early_syncfs_calls = 0;
 };
 BarrierCounts barrier_counts();
 

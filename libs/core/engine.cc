@@ -223,6 +223,9 @@ PatchResult Run::execute() {
   // is what an interrupted run left.
   remove_leftover_temp_files(dirs_->production, config_.production_dir, config_.dry_run,
                              {&dirs_->staging, &dirs_->backup});
+  // From here on the run writes: the backup, the staging tree, the merged
+  // files. Their write-back starts while they are written.
+  if (!config_.dry_run) dirs_->writes.start_early_writeback(barrier_dirs(*dirs_));
 
   if (frame(1, [&] { return bodies_.backup(config_, *roots, *dirs_); })) return fail_early(1);
 
@@ -355,6 +358,7 @@ Status Run::migration_stage() {
 }
 
 PatchResult Run::fail_early(std::size_t stage) {
+  if (dirs_) dirs_->writes.stop_early_writeback();
   // Clearing staging is part of failing; a signal must not cut it short.
   InterruptChecksOff failing;
   if (stage == 2 || stage == 3) clean_staging(config_.staging_dir);
@@ -378,6 +382,7 @@ PatchResult Run::fail_early(std::size_t stage) {
 }
 
 PatchResult Run::fail_destructive(std::size_t stage, log::Span& bar) {
+  if (dirs_) dirs_->writes.stop_early_writeback();
   // The rollback, its clean-up and the report run to the end, whatever
   // signals come meanwhile.
   InterruptChecksOff failing;

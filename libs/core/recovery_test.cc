@@ -7,10 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -278,9 +280,10 @@ TEST_F(RecoveryTest, PlacedFilesAreVerifiedAfterTheReplacement) {
   }
 }
 
-// A durable run passes three barriers on one file system: before the merge
-// renames, before the version record switch, after the last rename. No
-// file is synced on its own.
+// A durable run passes two barriers on one file system: before the first
+// rename into production and after the last. No file is synced on its own.
+// The early write-back's syncs are no barriers, and its thread is gone by
+// the time the run returns.
 TEST_F(RecoveryTest, ARunIsMadeDurableByTwoBarriers) {
   pack();
   const BarrierCounts before = barrier_counts();
@@ -288,6 +291,8 @@ TEST_F(RecoveryTest, ARunIsMadeDurableByTwoBarriers) {
   const BarrierCounts after = barrier_counts();
   EXPECT_EQ(after.syncfs_calls - before.syncfs_calls, 2u);
   EXPECT_EQ(after.fallback_fsyncs - before.fallback_fsyncs, 0u);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(barrier_counts().early_syncfs_calls, after.early_syncfs_calls);
 }
 
 // Two versioned products: both switch after one barrier for both new

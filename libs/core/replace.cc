@@ -470,6 +470,9 @@ std::expected<void, std::string> replace_active_files(const UpdaterConfig& confi
   // leave a record naming a version that is not all there, nor a name
   // whose content is not on disk.
   if (auto r = durability_barrier(barrier_dirs(dirs), dirs.writes); !r) return std::unexpected(r.error());
+  // The renames' own metadata goes towards the disk while they run, for
+  // the last barrier.
+  dirs.writes.start_early_writeback(barrier_dirs(dirs));
   if (auto r = commit_merged_files(dirs.merged_pending, dirs); !r) return std::unexpected(r.error());
   std::uint64_t counter = 0;
   // What the extraction made, by folder: the walk reads no listing. A run
