@@ -1,6 +1,7 @@
 #include "log/line_format.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <iterator>
 #include <string>
@@ -83,11 +84,32 @@ void append_value(std::string& out, const Value& v) {
 
 // Writes the local time into buf (a stack buffer, so that formatting a line
 // allocates nothing beyond the caller's reused string); returns its length.
+// Lines come many to a second, and the local-time conversion is the
+// dearest part of a line: each thread keeps the last second's text, for
+// the time zone it was made in.
 std::size_t timestamp_chars(char* buf, std::size_t size, std::chrono::system_clock::time_point when) {
+  struct Last {
+    std::time_t t = -1;
+    std::string tz;
+    bool tz_set = false;
+    std::size_t len = 0;
+    char text[32] = {};
+  };
+  thread_local Last last;
   std::time_t t = std::chrono::system_clock::to_time_t(when);
-  std::tm tm{};
-  if (localtime_r(&t, &tm) == nullptr) return 0;
-  return std::strftime(buf, size, "%Y-%m-%d %H:%M:%S", &tm);
+  const char* tz = std::getenv("TZ");
+  const bool same_zone = (tz != nullptr) == last.tz_set && (tz == nullptr || last.tz == tz);
+  if (t != last.t || !same_zone || last.len == 0) {
+    std::tm tm{};
+    if (localtime_r(&t, &tm) == nullptr) return 0;
+    last.len = std::strftime(last.text, sizeof last.text, "%Y-%m-%d %H:%M:%S", &tm);
+    last.t = t;
+    last.tz_set = tz != nullptr;
+    last.tz = tz != nullptr ? tz : "";
+  }
+  if (last.len > size) return 0;
+  std::memcpy(buf, last.text, last.len);
+  return last.len;
 }
 
 }  // namespace
