@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 #include <iterator>
 #include <optional>
+#include <system_error>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -150,6 +152,7 @@ class Run {
                     restored, gaps_, manifest_};
     if (dirs_) in.extracted_files = dirs_->staged_digests.size();
     in.progress = &progress_;
+    in.updater_sha256 = updater_digest_;
     bodies_.write_report(in);
   }
 
@@ -164,7 +167,20 @@ class Run {
   Status merge_stage(OperationalDirs& dirs, const RootDirs& roots, FileOpList& list);
   Status migration_stage();
 
+  // The report names the executable by its digest: it is read beside the
+  // stages (after the package's, so as not to slow that one) rather than
+  // at the end.
+  void start_updater_digest() {
+    if (config_.updater_sha256) return;
+    try {
+      updater_digest_ = std::async(std::launch::async, running_updater_digest).share();
+    } catch (const std::system_error&) {
+      // The report reads it itself.
+    }
+  }
+
   const UpdaterConfig& config_;
+  std::shared_future<std::string> updater_digest_;
   const SharedProgress& progress_;
   const bool bars_;
   const StageBodies& bodies_;
@@ -197,6 +213,7 @@ PatchResult Run::execute() {
   start_ = std::chrono::system_clock::now();
 
   if (frame(0, [&] { return checksum_stage(config_, checksum_verified_); })) return fail_early(0);
+  start_updater_digest();
 
   auto dirs = open_operational_dirs(config_);
   if (!dirs) {

@@ -7,6 +7,7 @@
 #include <expected>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ struct ReportInputs {
   std::uint64_t extracted_files = 0;
   // The run's record, told where the report went once it is written.
   const SharedProgress* progress = nullptr;
+  // The running executable's SHA-256 text (empty when it cannot be read),
+  // when the run started computing it early; else the report computes it.
+  std::shared_future<std::string> updater_sha256{};
 };
 
 using Status = std::expected<void, std::string>;

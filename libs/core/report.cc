@@ -77,9 +77,17 @@ std::string target_application(const UpdaterConfig& config) {
 
 std::string updater_digest(const UpdaterConfig& config) {
   if (config.updater_sha256) return *config.updater_sha256;
+  return running_updater_digest();
+}
+
+}  // namespace
+
+std::string running_updater_digest() {
   auto digest = sha256_file("/proc/self/exe");
   return digest ? *digest : std::string();
 }
+
+namespace {
 
 // The path whose file system is measured: production itself, or the
 // nearest ancestor that exists, so a production directory not yet created
@@ -284,7 +292,8 @@ GatheredValues gather_report_values(const ReportInputs& in) {
   const UpdaterConfig& config = in.config;
   GatheredValues g;
   g.target_application = target_application(config);
-  g.updater_sha256 = updater_digest(config);
+  g.updater_sha256 = config.updater_sha256 || !in.updater_sha256.valid() ? updater_digest(config)
+                                                                       : in.updater_sha256.get();
   fs::path measured = measured_path(config.production_dir);
   g.available_gb = available_gb_on(candidate_mounts(measured), measured);
   g.required_gb = required_gb(config.package_path);

@@ -23,6 +23,9 @@ void write_compliance_report(const ReportInputs& in);
 std::filesystem::path compliance_report_path(const std::filesystem::path& dir,
                                              std::chrono::system_clock::time_point when);
 
+// The SHA-256 text of the running executable, empty when it cannot be read.
+std::string running_updater_digest();
+
 // The values the report finds for itself rather than receiving from the run.
 struct GatheredValues {
   std::string target_application;
