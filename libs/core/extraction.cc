@@ -115,15 +115,16 @@ class StagingTree {
   // Prepares the folder entry `rel` (not empty): false when the folder was
   // named before (nothing to make).
   bool folder_entry(const std::string& rel, FileJob& job) {
-    if (const Name* n = find(rel); n != nullptr && n->folder != nullptr) return false;
-    job.spec.folder = folder(rel, job);
+    bool fresh = false;
+    job.spec.folder = folder(rel, job, &fresh);
+    if (!fresh) return false;
     in_turn();
     return true;
   }
 
   // Prepares the file entry `rel` in the folder `dir_rel`.
   void file_entry(const std::string& dir_rel, const std::string& rel, FileJob& job) {
-    job.spec.folder = folder(dir_rel, job);
+    job.spec.folder = folder(dir_rel, job, nullptr);
     Name& n = names_[rel];
     // A folder of that name came first.
     if (n.folder != nullptr) conflict_ = true;
@@ -137,24 +138,24 @@ class StagingTree {
     std::optional<std::uint64_t> file;  // the place of the latest file entry
   };
 
-  const Name* find(const std::string& rel) const {
-    auto it = names_.find(rel);
-    return it == names_.end() ? nullptr : &it->second;
-  }
-
-  // The folder `rel`, named now (with its parents) when it is new: those
-  // go to the job's new folders, parents first.
-  const StagingFolder* folder(const std::string& rel, FileJob& job) {
+  // The folder `rel`, named now (with its parents) when it is new (`fresh`):
+  // those go to the job's new folders, parents first.
+  const StagingFolder* folder(const std::string& rel, FileJob& job, bool* fresh) {
     if (rel.empty()) return folders_.root();
+    // A folder's files mostly follow it.
+    if (last_ != nullptr && last_->rel() == rel) return last_;
     // The map's elements stay where they are as it grows.
     Name& n = names_[rel];
-    if (n.folder != nullptr) return n.folder;
-    // A file of that name came first.
-    if (n.file) conflict_ = true;
-    auto [parent_rel, leaf] = split_leaf(rel);
-    const StagingFolder* parent = folder(parent_rel, job);
-    n.folder = folders_.add(parent, rel, std::move(leaf));
-    job.new_folders.push_back(n.folder);
+    if (n.folder == nullptr) {
+      // A file of that name came first.
+      if (n.file) conflict_ = true;
+      auto [parent_rel, leaf] = split_leaf(rel);
+      const StagingFolder* parent = folder(parent_rel, job, nullptr);
+      n.folder = folders_.add(parent, rel, std::move(leaf));
+      job.new_folders.push_back(n.folder);
+      if (fresh != nullptr) *fresh = true;
+    }
+    last_ = n.folder;
     return n.folder;
   }
 
@@ -172,6 +173,7 @@ class StagingTree {
   StagingFolders& folders_;
   StagedWriter& writer_;
   std::unordered_map<std::string, Name> names_;
+  const StagingFolder* last_ = nullptr;
   bool conflict_ = false;
   bool serial_ = false;
 };

@@ -36,6 +36,8 @@ class StagingFolder {
 
   // Its path below the subfolder ("a/b").
   const std::string& rel() const { return rel_; }
+  // The folder it is in; null for the subfolder.
+  const StagingFolder* parent() const { return parent_; }
 
   // Whether it was made (or found to be a folder where it was to be made):
   // nullopt while no thread has settled that yet.
@@ -44,6 +46,8 @@ class StagingFolder {
     if (m < 0) return std::nullopt;
     return m == 1;
   }
+  // Why it could not be made, once made() is false.
+  const std::string& cause() const { return cause_; }
 
  private:
   friend class StagingFolders;

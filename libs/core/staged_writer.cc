@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <system_error>
 #include <utility>
@@ -127,7 +128,36 @@ StagedWriter::StagedWriter(StagingFolders& folders, StagedEntries& entries, Stag
 
 StagedWriter::~StagedWriter() { finish(/*abandon=*/true); }
 
+void StagedWriter::enter(FileJob& job, const FileJob* next) {
+  if (held_) {
+    bool inside = false;
+    if (next != nullptr) {
+      for (const StagingFolder* f = next->spec.folder; f != nullptr && !inside; f = f->parent()) {
+        inside = f == held_->spec.folder;
+      }
+    }
+    if (inside) {
+      held_->left_to_next = true;
+      wrote_here(std::move(held_));
+    } else {
+      release_held();
+    }
+  }
+  job.place = next_place_++;
+}
+
+void StagedWriter::release_held() {
+  if (!held_) return;
+  std::shared_ptr<FileJob> job = std::move(held_);
+  if (!reserve(*job, 0)) {
+    wrote_here(std::move(job));
+    return;
+  }
+  hand_out(std::move(job));
+}
+
 void StagedWriter::settle(std::uint64_t place) {
+  release_held();
   if (place < recorded_) return;
   const std::shared_ptr<FileJob>& job = pending_[place - recorded_];
   if (job->done.load(std::memory_order_acquire)) return;
@@ -139,6 +169,7 @@ void StagedWriter::settle(std::uint64_t place) {
 }
 
 void StagedWriter::drain() {
+  release_held();
   flush();
   {
     std::unique_lock lock(mu_);
@@ -161,47 +192,85 @@ void StagedWriter::flush() {
 }
 
 void StagedWriter::make_folder(std::shared_ptr<FileJob> job) {
-  enter(*job);
+  enter(*job, job.get());
   if (workers_.empty()) {
     FileSink sink;
     make(*job, sink);
     wrote_here(std::move(job));
     return;
   }
-  if (!reserve(*job, 0)) {
-    wrote_here(std::move(job));
-    return;
-  }
-  hand_out(std::move(job));
+  held_ = std::move(job);
 }
 
+namespace {
+
+// The pool's buffer size for `bytes` of content: a power of two from
+// 2^min_shift up; 0 for none.
+std::size_t buffer_size(std::size_t bytes, unsigned min_shift) {
+  if (bytes == 0) return 0;
+  return std::max(std::bit_ceil(bytes), std::size_t{1} << min_shift);
+}
+
+}  // namespace
+
 bool StagedWriter::reserve(FileJob& job, std::size_t bytes) {
+  const std::size_t size = buffer_size(bytes, kMinBuffer);
+  std::vector<std::vector<char>> freed;  // freed without the lock
   std::unique_lock lock(mu_);
-  if (!room(bytes, 0) && !batch_.empty()) {
+  if (!room(size, 0) && !batch_.empty()) {
     // Only the entries held back here can make room: hand them out first.
     lock.unlock();
     flush();
     lock.lock();
   }
-  if (!room(bytes, 0)) {
+  if (!room(size, 0)) {
     // Once full, wait until a batch fits: one wake-up for several entries.
     waiting_ = Wait::Room;
-    want_bytes_ = bytes;
-    done_cv_.wait(lock, [&] { return worker_failed_.load(std::memory_order_relaxed) || room(bytes, kBatch); });
+    want_bytes_ = size;
+    done_cv_.wait(lock, [&] { return worker_failed_.load(std::memory_order_relaxed) || room(size, kBatch); });
     waiting_ = Wait::None;
   }
   if (worker_failed_.load(std::memory_order_relaxed)) return false;
   ++jobs_;
-  in_flight_ += bytes;
-  job.reserved = bytes;
+  in_flight_ += size;
+  job.reserved = size;
+  if (size == 0) return true;
+  auto& spares = spare_[std::countr_zero(size) - kMinBuffer];
+  if (!spares.empty()) {
+    job.data = std::move(spares.back());
+    spares.pop_back();
+    spare_bytes_ -= size;
+  } else {
+    // A new buffer: spare ones of other sizes make way for it.
+    for (auto& other : spare_) {
+      while (!other.empty() && in_flight_ + spare_bytes_ > cap_) {
+        spare_bytes_ -= other.back().capacity();
+        freed.push_back(std::move(other.back()));
+        other.pop_back();
+      }
+    }
+  }
+  lock.unlock();
+  job.data.clear();
+  job.data.reserve(size);
   return true;
 }
 
-void StagedWriter::unreserve(FileJob& job) {
-  std::lock_guard lock(mu_);
-  in_flight_ -= job.reserved;
+void StagedWriter::give_back(FileJob& job, std::vector<char>& drop) {
+  const std::size_t size = job.reserved;
+  in_flight_ -= size;
   job.reserved = 0;
   --jobs_;
+  drop = std::move(job.data);
+  if (size == 0 || drop.capacity() != size || in_flight_ + spare_bytes_ + size > cap_) return;
+  spare_bytes_ += size;
+  spare_[std::countr_zero(size) - kMinBuffer].push_back(std::move(drop));
+}
+
+void StagedWriter::unreserve(FileJob& job) {
+  std::vector<char> drop;
+  std::lock_guard lock(mu_);
+  give_back(job, drop);
 }
 
 bool StagedWriter::take_folder(FileJob& job) {
@@ -267,13 +336,11 @@ void StagedWriter::work() {
       skip = abandon_ || worker_failed_.load(std::memory_order_relaxed);
     }
     if (!skip) make(*job, sink);
-    std::vector<char>().swap(job->data);
+    std::vector<char> drop;  // freed without the lock
     bool wake = false;
     {
       std::lock_guard lock(mu_);
-      in_flight_ -= job->reserved;
-      job->reserved = 0;
-      --jobs_;
+      give_back(*job, drop);
       --unfinished_;
       if (job->failure != FileFailure::None) worker_failed_.store(true, std::memory_order_release);
       job->done.store(true, std::memory_order_release);
@@ -296,6 +363,16 @@ void StagedWriter::record_done(bool final) {
       std::optional<bool> made = f->made();
       if (!made && !final) return;
       if (made.value_or(false)) entries_.push_back(StagedEntry{f->rel(), EntryType::Directory});
+    }
+    if (job.left_to_next && job.failure == FileFailure::None) {
+      // It fails as it would have failed made on its own.
+      for (const StagingFolder* f : job.new_folders) {
+        if (f->made() == false) {
+          job.failure = FileFailure::Unpack;
+          job.cause = f->cause();
+          break;
+        }
+      }
     }
     if (!job.folder_only) record(job);
     if (job.failure != FileFailure::None && !first_failure_) first_failure_ = pending_.front();
@@ -322,6 +399,7 @@ void StagedWriter::finish(bool abandon) {
   finished_ = true;
   // Entries held back are queued too: the workers pass over them when
   // abandoning.
+  release_held();
   flush();
   {
     std::lock_guard lock(mu_);

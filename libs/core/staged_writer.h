@@ -8,6 +8,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
@@ -57,12 +58,16 @@ struct FileJob {
   // A folder entry: spec.folder is made, and no file (spec.rel and
   // spec.entry name the entry).
   bool folder_only = false;
+  // A folder entry left to the next entry, which goes in that folder and
+  // so makes it: it fails when one of its new folders could not be made.
+  bool left_to_next = false;
   // The folders this entry is the first of the package to need, parents
   // first: those made are recorded just before it.
   std::vector<const StagingFolder*> new_folders;
   FileSpec spec;
-  std::vector<char> data;  // the content; released once written
-  std::size_t reserved = 0;  // bytes counted against the writer's cap
+  // The content, in a buffer of the writer's pool; given back once written.
+  std::vector<char> data;
+  std::size_t reserved = 0;  // buffer bytes counted against the writer's cap
   // The outcome. `written`: the whole content is in the file, so it is
   // recorded (even when a later step failed).
   bool written = false;
@@ -127,8 +132,9 @@ class StagedWriter {
   // Waits until every entry handed in so far is finished.
   void drain();
 
-  // Makes a folder entry (job->folder_only) on a worker; it is recorded in
-  // its place. Once a worker's entry has failed, nothing is made.
+  // Makes a folder entry (job->folder_only) on a worker, or leaves it to
+  // the next entry when that one goes in it; it is recorded in its place.
+  // Once a worker's entry has failed, nothing is made.
   void make_folder(std::shared_ptr<FileJob> job);
 
   // Writes one file: its content is gathered into the job's buffer and
@@ -157,10 +163,15 @@ class StagedWriter {
   // the reading thread (write).
   std::size_t max_handed_out() const { return workers_.empty() ? 0 : cap_ / 4; }
 
-  // Waits until `bytes` more fit under the cap (and the number of entries
-  // handed out is below its bound) and counts them for the job;
-  // false (nothing counted) once a worker's entry has failed.
+  // Waits until a buffer for `bytes` of content fits under the cap (and
+  // the number of entries handed out is below its bound), counts it for
+  // the job and puts it, empty, in job.data; false (nothing counted) once
+  // a worker's entry has failed.
   bool reserve(FileJob& job, std::size_t bytes);
+  // Takes back a job's buffer and what reserve() counted for it (under mu_);
+  // a buffer the pool does not keep is moved to `drop`, to be freed
+  // without the lock.
+  void give_back(FileJob& job, std::vector<char>& drop);
   // Whether `bytes` more fit with `slack` entries to spare (under mu_). One
   // file alone may take the whole cap: it must not wait for room that only
   // its own content could free. The count of entries is bounded too: each
@@ -171,8 +182,11 @@ class StagedWriter {
   // Gives back what reserve() counted for a job that is not handed out.
   void unreserve(FileJob& job);
 
-  // Takes the job's place in the order.
-  void enter(FileJob& job) { job.place = next_place_++; }
+  // Takes the job's place in the order, after the folder entry held back
+  // (passed on to the job when it goes in that folder, `next` given).
+  void enter(FileJob& job, const FileJob* next);
+  // Hands out the folder entry held back, if any.
+  void release_held();
   // Opens (making it if need be) the folder of a file's job into its spec;
   // false with the job's failure set.
   bool take_folder(FileJob& job);
@@ -203,6 +217,10 @@ class StagedWriter {
   std::uint64_t recorded_ = 0;
   std::uint64_t next_place_ = 0;
   std::shared_ptr<FileJob> first_failure_;
+  // A folder entry not yet handed out: a folder's entry is mostly followed
+  // by entries in it, which then make it on their way (no thread waits for
+  // another to make it first).
+  std::shared_ptr<FileJob> held_;
   // Handed out, not yet queued for the workers.
   static constexpr std::size_t kBatch = 16;
   std::vector<std::shared_ptr<FileJob>> batch_;
@@ -218,7 +236,14 @@ class StagedWriter {
   std::deque<std::shared_ptr<FileJob>> queue_;
   std::size_t unfinished_ = 0;  // queued, not yet finished
   static constexpr std::size_t kMaxJobs = 256;
-  std::size_t in_flight_ = 0;  // bytes
+  std::size_t in_flight_ = 0;  // buffer bytes reserved for jobs
+  // Buffers written out, kept for later files by size: 2^(kMinBuffer + i)
+  // bytes in spare_[i]. The buffers in flight and spare stay under the cap
+  // together, so memory stays flat however large the package.
+  static constexpr unsigned kMinBuffer = 12;
+  static constexpr unsigned kBufferSizes = 12;  // up to 8 MiB, the cap's quarter
+  std::array<std::vector<std::vector<char>>, kBufferSizes> spare_;
+  std::size_t spare_bytes_ = 0;
   std::size_t jobs_ = 0;       // entries reserved and not yet finished
   bool closing_ = false;
   bool abandon_ = false;
@@ -230,7 +255,7 @@ class StagedWriter {
 template <class Read>
 std::expected<void, std::string> StagedWriter::write(std::shared_ptr<FileJob> job, std::int64_t declared,
                                                      Read&& read_block) {
-  enter(*job);
+  enter(*job, job.get());
   FileSink sink;
   const bool buffered = declared >= 0 && static_cast<std::uint64_t>(declared) <= max_handed_out();
   if (buffered) {
@@ -239,7 +264,6 @@ std::expected<void, std::string> StagedWriter::write(std::shared_ptr<FileJob> jo
       wrote_here(std::move(job));
       return {};
     }
-    job->data.reserve(static_cast<std::size_t>(declared));
   } else if (!take_folder(*job) || !sink.open(*job)) {
     wrote_here(std::move(job));
     return {};
