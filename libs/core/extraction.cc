@@ -4,6 +4,7 @@
 #include <archive_entry.h>
 #include <fcntl.h>
 #include <locale.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,13 +13,11 @@
 #include <cstdint>
 #include <ctime>
 #include <fstream>
-#include <list>
 #include <thread>
 #include <unordered_map>
 #include <memory>
 #include <optional>
 #include <system_error>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -27,6 +26,7 @@
 #include "core/archive_kind.h"
 #include "core/io_error.h"
 #include "core/file_digest.h"
+#include "core/extraction_folders.h"
 #include "core/gzip_feed.h"
 #include "core/run_snapshot.h"
 #include "core/staged_writer.h"
@@ -90,18 +90,12 @@ std::optional<mode_t> current_umask() {
   return std::nullopt;
 }
 
-int open_leaf(int dirfd, const std::string& leaf, int flags, mode_t mode) {
-  int fd;
-  do fd = ::openat(dirfd, leaf.c_str(), flags | O_CLOEXEC | O_NOFOLLOW, mode);
-  while (fd < 0 && errno == EINTR);
-  return fd;
-}
-
 // ---------------------------------------------------------------------------
-// Directories below the subfolder, made once. Each is reached from the
-// subfolder's handle one component at a time with O_NOFOLLOW, and the
-// components are clean names (no "", "." or ".."), so neither a name nor a
-// link found on the way can lead out of the subfolder.
+// Folders below the subfolder. The reading thread names each in the
+// package's order and hands it to the entry first to need it; the thread
+// that makes the entry makes the folder (StagingFolders), reaching it from
+// the subfolder's handle one clean component at a time (no "", "." or
+// ".."), so neither a name nor a link found on the way can lead out.
 
 // "a/b/c" -> ("a/b", "c").
 std::pair<std::string, std::string> split_leaf(const std::string& rel) {
@@ -110,87 +104,94 @@ std::pair<std::string, std::string> split_leaf(const std::string& rel) {
   return {rel.substr(0, slash), rel.substr(slash + 1)};
 }
 
-// An open folder: its descriptor, kept open by `keep` (null: the subfolder).
-struct DirRef {
-  int fd;
-  std::shared_ptr<const void> keep;
-};
-
+// The names the package has used so far, on the reading thread. Entries of
+// different names that are not a file and a folder of one name touch
+// different things, so they may be made in any order on any thread; what
+// would meet at one name is kept in the package's order.
 class StagingTree {
  public:
-  StagingTree(const Dir& root, StagedWriter& writer) : root_(root), writer_(writer) {}
+  StagingTree(StagingFolders& folders, StagedWriter& writer) : folders_(folders), writer_(writer) {}
 
-  // Creates the directory `rel` ("a/b"; empty: the subfolder) with its
-  // missing parents (0777 under the mask); the I/O error's text.
-  Result<> make_dir(const std::string& rel) {
-    if (rel.empty() || made_.contains(rel)) return {};
-    auto [parent_rel, leaf] = split_leaf(rel);
-    auto parent = dir(parent_rel);
-    if (!parent) return std::unexpected(parent.error());
-    writer_.settle(rel);
-    if (::mkdirat(parent->fd, leaf.c_str(), 0777) == 0) {
-      // A folder just made is one: it is opened once something goes in.
-      made_.insert(rel);
-      writer_.made_dir(rel);
-      return {};
-    }
-    if (errno != EEXIST) return std::unexpected(io_error_text(errno));
-    auto fd = dir(rel);
-    if (!fd) return std::unexpected(fd.error());
-    return {};
+  // Prepares the folder entry `rel` (not empty): false when the folder was
+  // named before (nothing to make).
+  bool folder_entry(const std::string& rel, FileJob& job) {
+    bool fresh = false;
+    job.spec.folder = folder(rel, job, &fresh);
+    if (!fresh) return false;
+    in_turn();
+    return true;
   }
 
-  // The folder `rel`, made with its parents if needed.
-  Result<DirRef> dir(const std::string& rel) {
-    if (rel.empty()) return DirRef{root_.fd(), nullptr};
-    if (auto it = index_.find(rel); it != index_.end()) {
-      if (it->second != open_.begin()) open_.splice(open_.begin(), open_, it->second);
-      return DirRef{open_.front().second->get(), open_.front().second};
-    }
-    auto [parent_rel, leaf] = split_leaf(rel);
-    auto parent = dir(parent_rel);
-    if (!parent) return parent;
-    const bool made = made_.contains(rel);
-    if (!made) {
-      writer_.settle(rel);
-      if (::mkdirat(parent->fd, leaf.c_str(), 0777) < 0 && errno != EEXIST) {
-        return std::unexpected(io_error_text(errno));
-      }
-    }
-    // Whatever was there already must be a directory itself, not a link.
-    int fd = open_leaf(parent->fd, leaf, O_PATH | O_DIRECTORY, 0);
-    if (fd < 0) return std::unexpected(io_error_text(errno));
-    if (!made) {
-      made_.insert(rel);
-      writer_.made_dir(rel);
-    }
-    open_.emplace_front(rel, std::make_shared<const UniqueFd>(fd));
-    index_.emplace(rel, open_.begin());
-    // Archives list a folder's files together, but may go back and forth
-    // between a few top folders: enough handles for those, not one per folder.
-    if (open_.size() > kOpenHandles) {
-      index_.erase(open_.back().first);
-      open_.pop_back();
-    }
-    return DirRef{fd, open_.front().second};
+  // Prepares the file entry `rel` in the folder `dir_rel`.
+  void file_entry(const std::string& dir_rel, const std::string& rel, FileJob& job) {
+    job.spec.folder = folder(dir_rel, job, nullptr);
+    Name& n = names_[rel];
+    // A folder of that name came first.
+    if (n.folder != nullptr) conflict_ = true;
+    if (!in_turn() && n.file) writer_.settle(*n.file);
+    n.file = writer_.next_place();
   }
 
  private:
-  static constexpr std::size_t kOpenHandles = 64;
-  using Open = std::list<std::pair<std::string, std::shared_ptr<const UniqueFd>>>;
-  const Dir& root_;
+  struct Name {
+    const StagingFolder* folder = nullptr;
+    std::optional<std::uint64_t> file;  // the place of the latest file entry
+  };
+
+  // The folder `rel`, named now (with its parents) when it is new (`fresh`):
+  // those go to the job's new folders, parents first.
+  const StagingFolder* folder(const std::string& rel, FileJob& job, bool* fresh) {
+    if (rel.empty()) return folders_.root();
+    // A folder's files mostly follow it.
+    if (last_ != nullptr && last_->rel() == rel) return last_;
+    // The map's elements stay where they are as it grows.
+    Name& n = names_[rel];
+    if (n.folder == nullptr) {
+      // A file of that name came first.
+      if (n.file) conflict_ = true;
+      auto [parent_rel, leaf] = split_leaf(rel);
+      const StagingFolder* parent = folder(parent_rel, job, nullptr);
+      n.folder = folders_.add(parent, rel, std::move(leaf));
+      job.new_folders.push_back(n.folder);
+      if (fresh != nullptr) *fresh = true;
+    }
+    last_ = n.folder;
+    return n.folder;
+  }
+
+  // Once a file and a folder of one name have met, everything before each
+  // later entry is finished before it is handed in, as if made in turn on
+  // one thread (the stage then fails at the second of the two). True when
+  // the entries before are finished.
+  bool in_turn() {
+    if (conflict_) serial_ = true;
+    if (!serial_) return false;
+    writer_.drain();
+    return true;
+  }
+
+  StagingFolders& folders_;
   StagedWriter& writer_;
-  std::unordered_set<std::string> made_;
-  // Most recently used first; files handed to the writer keep their own
-  // folder open after it leaves this list.
-  Open open_;
-  std::unordered_map<std::string, Open::iterator> index_;
+  std::unordered_map<std::string, Name> names_;
+  const StagingFolder* last_ = nullptr;
+  bool conflict_ = false;
+  bool serial_ = false;
 };
 
 // The writer threads of one extraction and the bound on the content they
 // hold: about 4, and 32 MiB in all.
-unsigned writer_threads() { return std::min(4u, std::max(1u, std::thread::hardware_concurrency())); }
+unsigned writer_threads() {
+  return std::min(4u, std::max(1u, std::thread::hardware_concurrency()));
+}
 constexpr std::size_t kInFlightCap = 32u << 20;
+
+// Folder handles kept open between uses: a share of the open-file limit
+// (a folder dropped is opened again from its parent when next needed).
+std::size_t open_folder_handles() {
+  struct rlimit lim {};
+  if (::getrlimit(RLIMIT_NOFILE, &lim) != 0 || lim.rlim_cur == RLIM_INFINITY) return 1024;
+  return std::clamp<std::size_t>(static_cast<std::size_t>(lim.rlim_cur) / 4, 64, 8192);
+}
 
 // ---------------------------------------------------------------------------
 // tar.gz
@@ -267,9 +268,10 @@ class TarUnpacker {
       auto flag = feed.typeflag(static_cast<std::uint64_t>(archive_filter_bytes(a, 0)));
       TarKind kind = tar_kind(e, flag);
       if (kind == TarKind::Skip) continue;
-      const std::string rel = tar_relative_path(path);
+      std::string rel = tar_relative_path(path);
       if (kind == TarKind::Directory) {
-        if (auto m = tree_.make_dir(rel); !m) return unpack_error(path, m.error());
+        if (!rel.empty()) make_folder(path, std::move(rel));
+        if (std::exchange(file_failed_here_, false)) return {};
         continue;
       }
       if (auto w = write_file(a, feed, e, path, rel); !w) return w;
@@ -301,15 +303,24 @@ class TarUnpacker {
     return std::unexpected(fmt::format("failed to unpack `{}` into `{}`", lossy_utf8(path), path_text(target(path))));
   }
 
+  void make_folder(std::string_view path, std::string rel) {
+    auto job = std::make_shared<FileJob>();
+    job->folder_only = true;
+    if (!tree_.folder_entry(rel, *job)) return;
+    job->spec.rel = std::move(rel);
+    job->spec.entry = std::string(path);
+    std::shared_ptr<const FileJob> seen = job;
+    writer_.make_folder(std::move(job));
+    // One made here that failed ends the stage as a worker's would.
+    if (seen->done.load(std::memory_order_acquire) && seen->failure != FileFailure::None) file_failed_here_ = true;
+  }
+
   Result<> write_file(archive* a, TarFeed& feed, archive_entry* e, std::string_view path, const std::string& rel) {
     auto [dir_rel, leaf] = split_leaf(rel);
     if (leaf.empty()) return unpack_error(path, "the entry has no file name");
-    auto dir = tree_.dir(dir_rel);
-    if (!dir) return unpack_error(path, dir.error());
     auto job = std::make_shared<FileJob>();
+    tree_.file_entry(dir_rel, rel, *job);
     FileSpec& spec = job->spec;
-    spec.dirfd = dir->fd;
-    spec.keep = std::move(dir->keep);
     spec.leaf = std::move(leaf);
     spec.rel = rel;
     spec.entry = std::string(path);
@@ -406,7 +417,8 @@ class ZipUnpacker {
       std::optional<std::string> rel = zip_relative_path(entry);
       if (!rel) continue;
       if (entry.ends_with('/') || entry.ends_with('\\')) {
-        if (auto m = tree_.make_dir(*rel); !m) return m;
+        if (!rel->empty()) make_folder(std::move(*rel));
+        if (std::exchange(file_failed_here_, false)) return {};
         continue;
       }
       if (rel->empty()) continue;
@@ -416,14 +428,22 @@ class ZipUnpacker {
     return {};
   }
 
+  void make_folder(std::string rel) {
+    auto job = std::make_shared<FileJob>();
+    job->folder_only = true;
+    if (!tree_.folder_entry(rel, *job)) return;
+    job->spec.entry = rel;
+    job->spec.rel = std::move(rel);
+    std::shared_ptr<const FileJob> seen = job;
+    writer_.make_folder(std::move(job));
+    if (seen->done.load(std::memory_order_acquire) && seen->failure != FileFailure::None) file_failed_here_ = true;
+  }
+
   Result<> write_file(archive* a, archive_entry* e, const std::string& rel) {
     auto [dir_rel, leaf] = split_leaf(rel);
-    auto dir = tree_.dir(dir_rel);
-    if (!dir) return std::unexpected(dir.error());
     auto job = std::make_shared<FileJob>();
+    tree_.file_entry(dir_rel, rel, *job);
     FileSpec& spec = job->spec;
-    spec.dirfd = dir->fd;
-    spec.keep = std::move(dir->keep);
     spec.leaf = std::move(leaf);
     spec.rel = rel;
     spec.entry = rel;
@@ -545,8 +565,10 @@ std::expected<fs::path, std::string> extract_package(const UpdaterConfig& config
   UniqueFd package(raw_fd);
 
   Utf8Locale utf8;
-  StagedWriter writer(dirs.staged_entries, dirs.staged_digests, dirs.writes, *stamp, writer_threads(), kInFlightCap);
-  StagingTree tree(*sub, writer);
+  StagingFolders folders(*sub, open_folder_handles());
+  StagedWriter writer(folders, dirs.staged_entries, dirs.staged_digests, dirs.writes, *stamp, writer_threads(),
+                      kInFlightCap);
+  StagingTree tree(folders, writer);
   if (*kind == ArchiveKind::TarGz) {
     std::unique_ptr<GzipSource> src = make_gzip_source(decoder, package.get());
     TarUnpacker tar(tree, writer, subfolder, current_umask());

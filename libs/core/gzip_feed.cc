@@ -151,8 +151,9 @@ class LibarchiveSource final : public GzipSource {
 };
 
 // Whether the checksum field of a tar header record matches its bytes,
-// summed unsigned or (as some old writers did) signed.
-bool header_checksum_ok(const std::array<unsigned char, 512>& h) {
+// summed unsigned or (as some old writers did) signed; the field itself
+// counts as eight spaces.
+bool header_checksum_ok(const unsigned char* h) {
   unsigned long stored = 0;
   bool digits = false;
   for (std::size_t i = 148; i < 156; ++i) {
@@ -166,14 +167,18 @@ bool header_checksum_ok(const std::array<unsigned char, 512>& h) {
       break;
     }
   }
-  unsigned long sum = 0;
+  if (!digits) return false;
+  // A plain sum over the record (which the compiler vectorizes), with the
+  // field's bytes taken out and its spaces put in.
+  unsigned sum = 0;
+  for (std::size_t i = 0; i < 512; ++i) sum += h[i];
+  int field = 0;
+  for (std::size_t i = 148; i < 156; ++i) field += h[i];
+  sum = sum - static_cast<unsigned>(field) + 8 * ' ';
+  if (sum == stored) return true;
   long ssum = 0;
-  for (std::size_t i = 0; i < 512; ++i) {
-    unsigned char c = (i >= 148 && i < 156) ? ' ' : h[i];
-    sum += c;
-    ssum += static_cast<signed char>(c);
-  }
-  return digits && (sum == stored || static_cast<unsigned long>(ssum) == stored);
+  for (std::size_t i = 0; i < 512; ++i) ssum += static_cast<signed char>((i >= 148 && i < 156) ? ' ' : h[i]);
+  return static_cast<unsigned long>(ssum) == stored;
 }
 
 }  // namespace
@@ -236,8 +241,17 @@ std::string TarFeed::error_or(archive* a) {
 
 std::optional<char> TarFeed::typeflag(std::uint64_t end) const {
   if (end < 512) return std::nullopt;
-  std::array<unsigned char, 512> h;
   const std::uint64_t begin = end - 512;
+  // Mostly the record lies within one chunk: it is read where it is.
+  for (std::size_t k = 1; k <= kHeld && k <= consumed_; ++k) {
+    const Chunk& c = ring_[(consumed_ - k) % kSlots];
+    if (c.start <= begin && end <= c.start + c.len) {
+      const unsigned char* h = c.data.get() + (begin - c.start);
+      if (!header_checksum_ok(h)) return std::nullopt;
+      return static_cast<char>(h[156]);
+    }
+  }
+  std::array<unsigned char, 512> h;
   std::size_t got = 0;
   for (std::size_t k = 1; k <= kHeld && k <= consumed_; ++k) {
     const Chunk& c = ring_[(consumed_ - k) % kSlots];
@@ -247,7 +261,7 @@ std::optional<char> TarFeed::typeflag(std::uint64_t end) const {
     std::memcpy(h.data() + (lo - begin), c.data.get() + (lo - c.start), hi - lo);
     got += hi - lo;
   }
-  if (got != 512 || !header_checksum_ok(h)) return std::nullopt;
+  if (got != 512 || !header_checksum_ok(h.data())) return std::nullopt;
   return static_cast<char>(h[156]);
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <system_error>
 #include <utility>
@@ -110,9 +111,14 @@ void FileSink::abandon() {
 // ---------------------------------------------------------------------------
 // StagedWriter
 
-StagedWriter::StagedWriter(StagedEntries& entries, StagedDigests& digests, WriteLog& writes,
+StagedWriter::StagedWriter(StagingFolders& folders, StagedEntries& entries, StagedDigests& digests, WriteLog& writes,
                            std::filesystem::path subfolder_name, unsigned threads, std::size_t cap)
-    : entries_(entries), digests_(digests), writes_(writes), subfolder_name_(std::move(subfolder_name)), cap_(cap) {
+    : folders_(folders),
+      entries_(entries),
+      digests_(digests),
+      writes_(writes),
+      subfolder_name_(std::move(subfolder_name)),
+      cap_(cap) {
   try {
     for (unsigned i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
   } catch (const std::system_error&) {
@@ -122,79 +128,196 @@ StagedWriter::StagedWriter(StagedEntries& entries, StagedDigests& digests, Write
 
 StagedWriter::~StagedWriter() { finish(/*abandon=*/true); }
 
-void StagedWriter::settle(const std::string& rel) {
-  for (const auto& job : batch_) {
-    if (job->spec.rel == rel) {
-      flush();
-      break;
+void StagedWriter::enter(FileJob& job, const FileJob* next) {
+  if (held_) {
+    bool inside = false;
+    if (next != nullptr) {
+      for (const StagingFolder* f = next->spec.folder; f != nullptr && !inside; f = f->parent()) {
+        inside = f == held_->spec.folder;
+      }
+    }
+    if (inside) {
+      held_->left_to_next = true;
+      wrote_here(std::move(held_));
+    } else {
+      release_held();
     }
   }
+  job.place = next_place_++;
+}
+
+void StagedWriter::release_held() {
+  if (!held_) return;
+  std::shared_ptr<FileJob> job = std::move(held_);
+  if (!reserve(*job, 0)) {
+    wrote_here(std::move(job));
+    return;
+  }
+  hand_out(std::move(job));
+}
+
+void StagedWriter::settle(std::uint64_t place) {
+  release_held();
+  if (place < recorded_) return;
+  const std::shared_ptr<FileJob>& job = pending_[place - recorded_];
+  if (job->done.load(std::memory_order_acquire)) return;
+  flush();
   std::unique_lock lock(mu_);
-  done_cv_.wait(lock, [&] { return !unfinished_.contains(rel); });
+  waiting_ = Wait::Done;
+  done_cv_.wait(lock, [&] { return job->done.load(std::memory_order_acquire); });
+  waiting_ = Wait::None;
+}
+
+void StagedWriter::drain() {
+  release_held();
+  flush();
+  {
+    std::unique_lock lock(mu_);
+    waiting_ = Wait::Done;
+    done_cv_.wait(lock, [&] { return unfinished_ == 0; });
+    waiting_ = Wait::None;
+  }
+  record_done();
 }
 
 void StagedWriter::flush() {
   if (batch_.empty()) return;
   {
     std::lock_guard lock(mu_);
-    for (auto& job : batch_) {
-      ++unfinished_[job->spec.rel];
-      queue_.push_back(std::move(job));
-    }
+    unfinished_ += batch_.size();
+    for (auto& job : batch_) queue_.push_back(std::move(job));
   }
   batch_.clear();
   work_cv_.notify_all();
 }
 
-void StagedWriter::made_dir(const std::string& rel) {
-  record_done();
-  if (pending_.empty()) {
-    entries_.push_back(StagedEntry{rel, EntryType::Directory});
-  } else {
-    pending_.push_back(Pending{rel, nullptr});
+void StagedWriter::make_folder(std::shared_ptr<FileJob> job) {
+  enter(*job, job.get());
+  if (workers_.empty()) {
+    FileSink sink;
+    make(*job, sink);
+    wrote_here(std::move(job));
+    return;
   }
+  held_ = std::move(job);
 }
 
+namespace {
+
+// The pool's buffer size for `bytes` of content: a power of two from
+// 2^min_shift up; 0 for none.
+std::size_t buffer_size(std::size_t bytes, unsigned min_shift) {
+  if (bytes == 0) return 0;
+  return std::max(std::bit_ceil(bytes), std::size_t{1} << min_shift);
+}
+
+}  // namespace
+
 bool StagedWriter::reserve(FileJob& job, std::size_t bytes) {
+  const std::size_t size = buffer_size(bytes, kMinBuffer);
+  std::vector<std::vector<char>> freed;  // freed without the lock
   std::unique_lock lock(mu_);
-  auto room = [&] { return jobs_ < kMaxJobs && (in_flight_ == 0 || in_flight_ + bytes <= cap_); };
-  if (!room() && !batch_.empty()) {
-    // Only the files held back here can make room: hand them out first.
+  if (!room(size, 0) && !batch_.empty()) {
+    // Only the entries held back here can make room: hand them out first.
     lock.unlock();
     flush();
     lock.lock();
   }
-  // One file alone may take the whole cap: it must not wait for room that
-  // only its own content could free. The count of files is bounded too:
-  // each holds its folder's descriptor open.
-  done_cv_.wait(lock, [&] { return worker_failed_.load(std::memory_order_relaxed) || room(); });
+  if (!room(size, 0)) {
+    // Once full, wait until a batch fits: one wake-up for several entries.
+    waiting_ = Wait::Room;
+    want_bytes_ = size;
+    done_cv_.wait(lock, [&] { return worker_failed_.load(std::memory_order_relaxed) || room(size, kBatch); });
+    waiting_ = Wait::None;
+  }
   if (worker_failed_.load(std::memory_order_relaxed)) return false;
   ++jobs_;
-  in_flight_ += bytes;
-  job.reserved = bytes;
+  in_flight_ += size;
+  job.reserved = size;
+  if (size == 0) return true;
+  auto& spares = spare_[std::countr_zero(size) - kMinBuffer];
+  if (!spares.empty()) {
+    job.data = std::move(spares.back());
+    spares.pop_back();
+    spare_bytes_ -= size;
+  } else {
+    // A new buffer: spare ones of other sizes make way for it.
+    for (auto& other : spare_) {
+      while (!other.empty() && in_flight_ + spare_bytes_ > cap_) {
+        spare_bytes_ -= other.back().capacity();
+        freed.push_back(std::move(other.back()));
+        other.pop_back();
+      }
+    }
+  }
+  lock.unlock();
+  job.data.clear();
+  job.data.reserve(size);
   return true;
 }
 
-void StagedWriter::unreserve(FileJob& job) {
-  std::lock_guard lock(mu_);
-  in_flight_ -= job.reserved;
+void StagedWriter::give_back(FileJob& job, std::vector<char>& drop) {
+  const std::size_t size = job.reserved;
+  in_flight_ -= size;
   job.reserved = 0;
   --jobs_;
-  done_cv_.notify_all();
+  drop = std::move(job.data);
+  if (size == 0 || drop.capacity() != size || in_flight_ + spare_bytes_ + size > cap_) return;
+  spare_bytes_ += size;
+  spare_[std::countr_zero(size) - kMinBuffer].push_back(std::move(drop));
+}
+
+void StagedWriter::unreserve(FileJob& job) {
+  std::vector<char> drop;
+  std::lock_guard lock(mu_);
+  give_back(job, drop);
+}
+
+bool StagedWriter::take_folder(FileJob& job) {
+  auto dir = folders_.open(*job.spec.folder);
+  if (!dir) {
+    job.failure = FileFailure::Unpack;
+    job.cause = std::move(dir.error());
+    return false;
+  }
+  job.spec.dirfd = dir->fd;
+  job.spec.keep = std::move(dir->keep);
+  return true;
 }
 
 void StagedWriter::hand_out(std::shared_ptr<FileJob> job) {
-  pending_.push_back(Pending{{}, job});
-  // Files go to the workers a few at a time: one wake-up for several.
+  pending_.push_back(job);
+  // Entries go to the workers a few at a time: one wake-up for several.
   batch_.push_back(std::move(job));
   if (batch_.size() >= kBatch) flush();
   record_done();
 }
 
 void StagedWriter::wrote_here(std::shared_ptr<FileJob> job) {
+  job->spec.keep.reset();
   job->done.store(true, std::memory_order_release);
-  pending_.push_back(Pending{{}, std::move(job)});
+  pending_.push_back(std::move(job));
   record_done();
+}
+
+void StagedWriter::make(FileJob& job, FileSink& sink) {
+  if (job.folder_only) {
+    if (auto r = folders_.reach(*job.spec.folder); !r) {
+      job.failure = FileFailure::Unpack;
+      job.cause = std::move(r.error());
+    }
+    return;
+  }
+  if (!take_folder(job)) return;
+  if (sink.open(job)) {
+    if (sink.write_at(job, 0, job.data.data(), job.data.size())) {
+      sink.finish(job);
+    } else {
+      sink.abandon();
+    }
+  }
+  // The folder's handle goes back to the table's keeping.
+  job.spec.keep.reset();
 }
 
 void StagedWriter::work() {
@@ -208,43 +331,53 @@ void StagedWriter::work() {
       if (queue_.empty()) return;
       job = std::move(queue_.front());
       queue_.pop_front();
-      // After a failure only files listed later are queued: none of them is
-      // begun, as the stage would have stopped before them.
+      // After a failure only entries listed later are queued: none of them
+      // is begun, as the stage would have stopped before them.
       skip = abandon_ || worker_failed_.load(std::memory_order_relaxed);
     }
-    if (!skip && sink.open(*job)) {
-      if (sink.write_at(*job, 0, job->data.data(), job->data.size())) {
-        sink.finish(*job);
-      } else {
-        sink.abandon();
-      }
-    }
-    std::vector<char>().swap(job->data);
+    if (!skip) make(*job, sink);
+    std::vector<char> drop;  // freed without the lock
+    bool wake = false;
     {
       std::lock_guard lock(mu_);
-      in_flight_ -= job->reserved;
-      job->reserved = 0;
-      --jobs_;
-      auto it = unfinished_.find(job->spec.rel);
-      if (--it->second == 0) unfinished_.erase(it);
+      give_back(*job, drop);
+      --unfinished_;
       if (job->failure != FileFailure::None) worker_failed_.store(true, std::memory_order_release);
       job->done.store(true, std::memory_order_release);
+      // The reading thread is woken only when what it waits for may be there.
+      wake = waiting_ == Wait::Done ||
+             (waiting_ == Wait::Room && (job->failure != FileFailure::None || room(want_bytes_, kBatch)));
     }
-    done_cv_.notify_all();
+    if (wake) done_cv_.notify_one();
   }
 }
 
-void StagedWriter::record_done() {
+void StagedWriter::record_done(bool final) {
   while (!pending_.empty()) {
-    Pending& p = pending_.front();
-    if (!p.job) {
-      entries_.push_back(StagedEntry{std::move(p.dir), EntryType::Directory});
-    } else {
-      if (!p.job->done.load(std::memory_order_acquire)) return;
-      record(*p.job);
-      if (p.job->failure != FileFailure::None && !first_failure_) first_failure_ = p.job;
+    FileJob& job = *pending_.front();
+    if (!job.done.load(std::memory_order_acquire)) return;
+    // A folder first needed here may yet be made by a later entry when this
+    // one was not begun: its record waits for that to settle.
+    for (; job.folders_recorded < job.new_folders.size(); ++job.folders_recorded) {
+      const StagingFolder* f = job.new_folders[job.folders_recorded];
+      std::optional<bool> made = f->made();
+      if (!made && !final) return;
+      if (made.value_or(false)) entries_.push_back(StagedEntry{f->rel(), EntryType::Directory});
     }
+    if (job.left_to_next && job.failure == FileFailure::None) {
+      // It fails as it would have failed made on its own.
+      for (const StagingFolder* f : job.new_folders) {
+        if (f->made() == false) {
+          job.failure = FileFailure::Unpack;
+          job.cause = f->cause();
+          break;
+        }
+      }
+    }
+    if (!job.folder_only) record(job);
+    if (job.failure != FileFailure::None && !first_failure_) first_failure_ = pending_.front();
     pending_.pop_front();
+    ++recorded_;
   }
 }
 
@@ -264,7 +397,9 @@ void StagedWriter::record(const FileJob& job) {
 void StagedWriter::finish(bool abandon) {
   if (finished_) return;
   finished_ = true;
-  // Files held back are queued too: the workers pass over them when abandoning.
+  // Entries held back are queued too: the workers pass over them when
+  // abandoning.
+  release_held();
   flush();
   {
     std::lock_guard lock(mu_);
@@ -274,7 +409,7 @@ void StagedWriter::finish(bool abandon) {
   work_cv_.notify_all();
   for (std::thread& t : workers_) t.join();
   workers_.clear();
-  record_done();
+  record_done(/*final=*/true);
 }
 
 }  // namespace qvx
