@@ -9,12 +9,15 @@
 #include <set>
 #include <string_view>
 #include <system_error>
+#include <thread>
+#include <unordered_set>
 
 #include <fmt/format.h>
 
 #include "core/config_merge.h"
 #include "core/io_error.h"
 #include "core/path_safety.h"
+#include "core/replace_lookahead.h"
 #include "core/staging.h"
 #include "core/timestamp.h"
 #include "core/version_record.h"
@@ -79,7 +82,12 @@ std::uint64_t stored_total(const SharedProgress& progress) {
   return progress->state.progress_total;
 }
 
-// What one replace_tree call shares with the folders below it.
+using replace_detail::FileLook;
+using replace_detail::Folder;
+using replace_detail::Lookahead;
+
+// What one walk shares with the folders below it. With `ahead` the folders
+// are the plan's, looked at by its workers before the walk gets there.
 struct Walk {
   OperationalDirs& dirs;
   const VersionedFileRegex& regex;
@@ -88,30 +96,10 @@ struct Walk {
   std::uint64_t& counter;
   const SharedProgress& progress;
   const StagedChildren* children = nullptr;
+  Lookahead* ahead = nullptr;
 };
 
-// One folder: its full paths (for records and messages), the same places
-// relative to the run's handles, and a handle of each folder itself, through
-// which every file of the folder is handled by its name alone.
-struct Place {
-  fs::path src;
-  fs::path src_rel;
-  fs::path dst;
-  fs::path dst_rel;
-  std::optional<fs::path> snap_rel;
-  Dir src_dir;
-  Dir dst_dir;
-  // The snapshot's folder, opened when first needed (and made then, if a
-  // replaced file has no copy yet); invalid until then.
-  Dir snap_dir = {};
-  bool snap_looked_up = false;
-  // Names this walk has placed here: a second release of a library in one
-  // package must not take the first, which the same run has just placed, for
-  // a release it supersedes.
-  std::set<fs::path> placed = {};
-};
-
-Status remove_replaced(const Place& at, const fs::path& name, const fs::path& full) {
+Status remove_replaced(const Folder& at, const fs::path& name, const fs::path& full) {
   if (auto r = at.dst_dir.remove_file(name); !r) {
     return std::unexpected(fmt::format("failed to remove {}: {}", path_text(full), r.error()));
   }
@@ -119,7 +107,7 @@ Status remove_replaced(const Place& at, const fs::path& name, const fs::path& fu
 }
 
 // The snapshot's folder for `at`, when it exists (`create`: made if not).
-std::expected<const Dir*, std::string> snapshot_dir(const Walk& w, Place& at, bool create) {
+std::expected<const Dir*, std::string> snapshot_dir(const Walk& w, Folder& at, bool create) {
   if (!at.snap_rel) return nullptr;
   if (at.snap_dir.valid()) return &at.snap_dir;
   if (!create && at.snap_looked_up) return nullptr;
@@ -148,23 +136,28 @@ enum class OldFile {
 // in the snapshot (nothing writes to the file in place, so the name keeps
 // the old content once the new file is renamed over it), and where the file
 // system refuses that, it is moved there.
-// `st` is the entry's status (not followed), as the caller just read it.
-std::expected<OldFile, std::string> keep_old(const Walk& w, Place& at, const fs::path& name, const fs::path& full,
-                                             const struct stat& st) {
+// `mode` is the entry's (not followed), as just looked at; `in_snapshot`
+// whether the snapshot folder held the name when a worker looked (-1: the
+// snapshot is looked at here).
+std::expected<OldFile, std::string> keep_old(const Walk& w, Folder& at, const fs::path& name, const fs::path& full,
+                                             mode_t mode, int in_snapshot) {
   // A folder in the file's place is not set aside: nothing could put a
   // whole folder back, and the staged file is no replacement for it.
-  if (S_ISDIR(st.st_mode)) {
+  if (S_ISDIR(mode)) {
     return std::unexpected(fmt::format("failed to remove {}: {}", path_text(full), io_error_text(EISDIR)));
   }
   if (!at.snap_rel) return OldFile::Dropped;
   auto snap = snapshot_dir(w, at, /*create=*/false);
   if (!snap) return std::unexpected(snap.error());
   // The copy may be a link saved as a link: its target is of no concern.
-  if (*snap != nullptr && (*snap)->stat(name, /*follow=*/false)) return OldFile::Kept;
+  if (*snap != nullptr) {
+    const bool held = in_snapshot >= 0 ? in_snapshot == 1 : (*snap)->stat(name, /*follow=*/false).has_value();
+    if (held) return OldFile::Kept;
+  }
   snap = snapshot_dir(w, at, /*create=*/true);
   if (!snap) return std::unexpected(snap.error());
   w.dirs.writes.changed_dir(Tree::Backup, *at.snap_rel);
-  if (S_ISREG(st.st_mode) && at.dst_dir.link_file(name, **snap, name)) {
+  if (S_ISREG(mode) && at.dst_dir.link_file(name, **snap, name)) {
     w.dirs.linked_backups.push_back(at.dst_rel / name);
     return OldFile::Kept;
   }
@@ -174,74 +167,104 @@ std::expected<OldFile, std::string> keep_old(const Walk& w, Place& at, const fs:
   return OldFile::Moved;
 }
 
-Status deploy_file(const Walk& w, Place& at, const std::string& name) {
+Status deploy_file(const Walk& w, Folder& at, const std::string& name, FileLook* look) {
+  // A look taken ahead holds unless this walk has since moved or removed a
+  // production entry of the name here (an older release it superseded).
+  FileLook own;
+  if (look == nullptr || !look->known || std::ranges::find(at.superseded, name) != at.superseded.end()) {
+    own = replace_detail::look_at(at, name, w.regex);
+    look = &own;
+  }
+  // The record said regular file; the look catches one swapped for a link since.
+  if (look->staged_link) {
+    log::warn("path_safety", "skipping symlink in staging directory",
+              {{"path", log::display(path_text(at.src / fs::path(name)))}});
+    return {};
+  }
+  if (look->excluded) {
+    log::info(kTarget, "excluded extension in file replacement, skipping", {{"file", log::path(fs::path(name))}});
+    return {};
+  }
+  if (look->target.empty()) replace_detail::fill_texts(*look, at, name);
   const fs::path n(name);
-  // The listing said regular file; this catches one swapped for a link since.
-  if (auto st = at.src_dir.stat(n, /*follow=*/false); st && S_ISLNK(st->st_mode)) {
-    log::warn("path_safety", "skipping symlink in staging directory", {{"path", log::display(path_text(at.src / n))}});
-    return {};
-  }
-  if (excluded_from_replacement(name)) {
-    log::info(kTarget, "excluded extension in file replacement, skipping", {{"file", log::path(n)}});
-    return {};
-  }
 
   // The entry of the same name is what the staged file replaces; only
   // without one is an older release of a versioned name looked for. A link
   // is production data like a file, wherever it points: it is set aside as
   // the link itself, and the rollback brings the link back.
-  std::expected<fs::path, std::string> found = n;
-  auto found_st = at.dst_dir.stat(n, /*follow=*/false);
-  if (!found_st) {
-    found = find_superseded_versions(at.dst_dir, fs::path(), name, w.regex, &at.placed);
-    if (!found) return std::unexpected(found.error());
-    if (*found != n) found_st = at.dst_dir.stat(*found, /*follow=*/false);
+  bool present = look->present;
+  mode_t mode = look->mode;
+  fs::path found = n;
+  if (!present && look->versioned) {
+    std::set<fs::path> placed;
+    for (const std::string* p : at.placed) placed.emplace(*p);
+    auto older = find_superseded_versions(at.dst_dir, fs::path(), name, w.regex, &placed);
+    if (!older) return std::unexpected(older.error());
+    if (*older != n) {
+      at.superseded.push_back(older->native());
+      found = std::move(*older);
+      if (auto st = at.dst_dir.stat(found, /*follow=*/false)) {
+        present = true;
+        mode = st->st_mode;
+      }
+    }
   }
-  const fs::path target = at.dst / n;
-  std::optional<fs::path> counterpart;
+  const bool same_name = present && found == n;
+  std::size_t op_at = 0;
   OldFile old = OldFile::Dropped;
-  if (found_st) {
-    fs::path full = at.dst / *found;
-    auto kept = keep_old(w, at, *found, full, *found_st);
+  if (present) {
+    fs::path full = same_name ? std::move(look->original) : at.dst / found;
+    auto kept = keep_old(w, at, found, full, mode, same_name ? look->in_snapshot : -1);
     if (!kept) return std::unexpected(kept.error());
     old = *kept;
-    counterpart = std::move(full);
     // The record goes in before production changes, so that a failure
     // from here on still lets the rollback bring the old file back.
-    push_file_op(w.ops, target, *counterpart, FileOpKind::Replaced);
+    op_at = w.ops.size();
+    push_file_op(w.ops, look->target, std::move(full), FileOpKind::Replaced);
     // With a snapshot the old file went into it, or its copy was there.
     w.ops.back().snapshot_copy = at.snap_rel.has_value();
   }
-  const bool same_name = counterpart && *found == n;
   // The staged file is renamed over the production name: there is no
   // moment when production lacks the file (unless it had to be moved).
   // Without a snapshot the old file of that name simply goes under it.
   if (auto r = at.src_dir.rename(n, at.dst_dir, n); !r) {
     return std::unexpected(fmt::format("failed to move {} into production: {}", path_text(n), r.error()));
   }
-  w.dirs.writes.changed_dir(Tree::Production, at.dst_rel);
-  if (same_name) w.dirs.renamed_over.insert((at.dst_rel / n).native());
-  if (counterpart && !same_name && old != OldFile::Moved) {
-    // A superseded release: its name goes once its successor is in.
-    if (auto r = remove_replaced(at, *found, *counterpart); !r) return r;
+  // The folder's entries changed: once in the log is enough for the
+  // barrier, which syncs each folder once.
+  if (!at.noted) {
+    w.dirs.writes.changed_dir(Tree::Production, at.dst_rel);
+    at.noted = true;
   }
-  at.placed.insert(n);
-  record_placement(w.dirs, at.src_rel / n, at.dst_rel / n);
+  if (same_name) w.dirs.renamed_over.insert(look->rel.native());
+  if (present && !same_name && old != OldFile::Moved) {
+    // A superseded release: its name goes once its successor is in.
+    if (auto r = remove_replaced(at, found, *w.ops[op_at].original); !r) return r;
+  }
+  at.placed.push_back(&name);
+  w.dirs.placed.push_back(PlacedFile{std::move(look->rel), std::move(look->placed_key)});
 
   ++w.counter;
   set_progress(w.progress, w.counter, stored_total(w.progress));
-  if (counterpart) {
-    w.bar.set_message(fmt::format("replaced: {} -> {}", path_text(*counterpart), path_text(target)));
+  const fs::path& target = look->target;
+  if (present && !same_name) {
+    w.bar.set_message(fmt::format("replaced: {} -> {}", path_text(*w.ops[op_at].original), path_text(target)));
   } else {
-    w.bar.set_message(fmt::format("deployed: {}", path_text(target)));
+    // The text made with the look, which saw what decided it.
+    w.bar.set_message(std::move(look->message));
   }
   w.bar.set_position(w.counter);
 
-  if (counterpart) {
-    log::debug(kTarget, "file replaced", {{"original", log::path(*counterpart)}, {"patched", log::path(target)}});
+  if (present) {
+    if (log::enabled(log::Level::Debug, kTarget)) {
+      log::debug(kTarget, "file replaced",
+                 {{"original", log::path(*w.ops[op_at].original)}, {"patched", log::path(target)}});
+    }
   } else {
-    push_file_op(w.ops, target, std::nullopt, FileOpKind::New);
-    log::debug(kTarget, "new file deployed", {{"patched", log::path(target)}});
+    if (log::enabled(log::Level::Debug, kTarget)) {
+      log::debug(kTarget, "new file deployed", {{"patched", log::path(target)}});
+    }
+    push_file_op(w.ops, std::move(look->target), std::nullopt, FileOpKind::New);
   }
   return {};
 }
@@ -258,41 +281,55 @@ std::expected<Dir, std::string> production_folder(const Walk& w, const fs::path&
   return w.dirs.production.open_dir(rel);
 }
 
-// The staged folder at `rel` below `from` (at `full_rel` below the staging
-// root), with its entries: the record's when there is one, else its
-// listing. `follow` false refuses a final link.
-struct Source {
-  Dir dir;
-  std::vector<DirEntry> listed;
-  const std::vector<DirEntry>* recorded = nullptr;
-  const std::vector<DirEntry>& entries() const { return recorded != nullptr ? *recorded : listed; }
-};
-std::expected<Source, std::string> open_source(const Walk& w, const Dir& from, const fs::path& rel,
-                                               const fs::path& full_rel, bool follow) {
+// Readies `f` (below `parent`, or a top folder when none) for its files:
+// opens whatever a worker has not, as the walk always has: the staged folder
+// first (below its parent as made, a link in its place refused; a top
+// folder as configured), with its entries (the record's, else its listing),
+// then the production folder, made when missing.
+Status open_folder(const Walk& w, Folder& f, const Folder* parent) {
   static const std::vector<DirEntry> kNone;
-  Source out;
-  if (w.children != nullptr) {
-    auto dir = from.open_dir(rel, follow);
-    if (!dir) return std::unexpected(dir.error());
-    out.dir = std::move(*dir);
-    auto it = w.children->find(full_rel.native());
-    out.recorded = it == w.children->end() ? &kNone : &it->second;
-    return out;
+  if (parent != nullptr) replace_detail::derive_paths(f, *parent);
+  if (!f.src_dir.valid()) {
+    const Dir& from = parent != nullptr ? parent->src_dir : w.dirs.staging;
+    const fs::path rel = parent != nullptr ? fs::path(f.name) : f.src_rel;
+    const bool follow = parent == nullptr;
+    if (w.children != nullptr) {
+      auto dir = from.open_dir(rel, follow);
+      if (!dir) return std::unexpected(dir.error());
+      f.src_dir = std::move(*dir);
+      if (f.entries == nullptr) {
+        auto it = w.children->find(f.src_rel.native());
+        f.entries = it == w.children->end() ? &kNone : &it->second;
+      }
+    } else {
+      auto listed = from.open_dir_listed(rel, follow);
+      if (!listed) return std::unexpected(listed.error());
+      f.src_dir = std::move(listed->first);
+      f.listed = std::move(listed->second);
+    }
   }
-  auto listed = from.open_dir_listed(rel, follow);
-  if (!listed) return std::unexpected(listed.error());
-  out.dir = std::move(listed->first);
-  out.listed = std::move(listed->second);
-  return out;
+  if (!f.dst_dir.valid()) {
+    auto dst = production_folder(w, f.dst_rel);
+    if (!dst) return std::unexpected(dst.error());
+    f.dst_dir = std::move(*dst);
+  }
+  return {};
 }
 
-Status walk(const Walk& w, Place& at, const std::vector<DirEntry>& entries) {
-  for (const auto& e : entries) {
+Status walk(const Walk& w, Folder& at) {
+  const auto& entries = at.list();
+  // With a plan, the folders below `at` follow it in the walk's order.
+  const bool planned = w.ahead != nullptr && at.index != Folder::kNone;
+  std::size_t next = planned ? at.index + 1 : 0;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const DirEntry& e = entries[i];
     switch (e.type) {
       case EntryType::File:
-        if (auto r = deploy_file(w, at, e.name); !r) return r;
+        if (auto r = deploy_file(w, at, e.name, at.looks.empty() ? nullptr : &at.looks[i]); !r) return r;
         break;
       case EntryType::Directory: {
+        const std::size_t index = next;
+        if (planned) next = w.ahead->folders()[index].end;
         if (e.name == "env" && read_current_version(at.dst_dir, fs::path())) {
           // The versioned-environment update owns this folder.
           log::trace(kTarget, "skipping versioned-env subdir in recursive replace",
@@ -300,21 +337,17 @@ Status walk(const Walk& w, Place& at, const std::vector<DirEntry>& entries) {
           break;
         }
         log::trace(kTarget, "descending into subdirectory", {{"dir", log::path(fs::path(e.name))}});
-        const fs::path n(e.name);
-        // Made as a folder; a link put in its place since is refused. One
-        // open keeps it for its files (and lists it when there is no record).
-        auto src = open_source(w, at.src_dir, n, at.src_rel / n, /*follow=*/false);
-        if (!src) return std::unexpected(src.error());
-        auto dst = production_folder(w, at.dst_rel / n);
-        if (!dst) return std::unexpected(dst.error());
-        Place below{at.src / n,
-                    at.src_rel / n,
-                    at.dst / n,
-                    at.dst_rel / n,
-                    at.snap_rel ? std::optional<fs::path>(*at.snap_rel / n) : std::nullopt,
-                    std::move(src->dir),
-                    std::move(*dst)};
-        if (auto r = walk(w, below, src->entries()); !r) return r;
+        if (planned) {
+          Folder& below = w.ahead->enter(index);
+          if (auto r = open_folder(w, below, &at); !r) return r;
+          if (auto r = walk(w, below); !r) return r;
+          w.ahead->leave(index);
+        } else {
+          Folder below;
+          below.name = e.name;
+          if (auto r = open_folder(w, below, &at); !r) return r;
+          if (auto r = walk(w, below); !r) return r;
+        }
         break;
       }
       case EntryType::Symlink:
@@ -325,6 +358,26 @@ Status walk(const Walk& w, Place& at, const std::vector<DirEntry>& entries) {
     }
   }
   return {};
+}
+
+// The top folder of a product as replace_tree resolves it: every path
+// relative to the run's handles, or the message that refuses it.
+std::expected<replace_detail::TopPaths, std::string> top_paths(const fs::path& src, const fs::path& dst,
+                                                                const std::optional<fs::path>& snap,
+                                                                const OperationalDirs& dirs) {
+  replace_detail::TopPaths top{src, {}, dst, {}, std::nullopt};
+  auto src_rel = staging_rel(src, dirs);
+  if (!src_rel) return std::unexpected(src_rel.error());
+  top.src_rel = std::move(*src_rel);
+  auto dst_rel = production_rel(dst, dirs);
+  if (!dst_rel) return std::unexpected(dst_rel.error());
+  top.dst_rel = std::move(*dst_rel);
+  if (snap) {
+    auto snap_rel = backup_rel(*snap, dirs);
+    if (!snap_rel) return std::unexpected(snap_rel.error());
+    top.snap_rel = std::move(*snap_rel);
+  }
+  return top;
 }
 
 }  // namespace
@@ -344,28 +397,21 @@ std::expected<void, std::string> replace_tree(const fs::path& src, const fs::pat
                                               log::Span& bar, std::uint64_t& counter,
                                               const SharedProgress& progress, OperationalDirs& dirs,
                                               const StagedChildren* children) {
-  Place at{src, {}, dst, {}, std::nullopt, Dir(), Dir()};
-  auto src_rel = staging_rel(src, dirs);
-  if (!src_rel) return std::unexpected(src_rel.error());
-  at.src_rel = std::move(*src_rel);
-  auto dst_rel = production_rel(dst, dirs);
-  if (!dst_rel) return std::unexpected(dst_rel.error());
-  at.dst_rel = std::move(*dst_rel);
-  if (snap) {
-    auto snap_rel = backup_rel(*snap, dirs);
-    if (!snap_rel) return std::unexpected(snap_rel.error());
-    at.snap_rel = std::move(*snap_rel);
-  }
+  auto top = top_paths(src, dst, snap, dirs);
+  if (!top) return std::unexpected(top.error());
   auto regex = versioned_file_regex();
   if (!regex) return std::unexpected(regex.error());
   const Walk w{dirs, *regex, ops, bar, counter, progress, children};
-  auto top = open_source(w, dirs.staging, at.src_rel, at.src_rel, /*follow=*/true);
-  if (!top) return std::unexpected(top.error());
-  auto dst_dir = production_folder(w, at.dst_rel);
-  if (!dst_dir) return std::unexpected(dst_dir.error());
-  at.src_dir = std::move(top->dir);
-  at.dst_dir = std::move(*dst_dir);
-  return walk(w, at, top->entries());
+  Folder at;
+  at.has_paths = true;
+  at.placed_prefix = replace_detail::placement_prefix(top->src_rel);
+  at.src = std::move(top->src);
+  at.src_rel = std::move(top->src_rel);
+  at.dst = std::move(top->dst);
+  at.dst_rel = std::move(top->dst_rel);
+  at.snap_rel = std::move(top->snap_rel);
+  if (auto r = open_folder(w, at, nullptr); !r) return r;
+  return walk(w, at);
 }
 
 StagedChildren staged_children(const OperationalDirs& dirs) {
@@ -463,6 +509,45 @@ std::expected<void, std::string> replace_active_files(const UpdaterConfig& confi
       products.back().pending = std::move(*sw);
     }
   }
+  // While the barrier runs, workers plan the walk from the extraction's
+  // record and start opening the folders and looking at the files ahead of
+  // it; every change stays on this thread. A run whose extraction recorded
+  // nothing (another stage body) lists each folder as it goes instead.
+  std::optional<StagedChildren> children;
+  std::optional<VersionedFileRegex> regex;
+  std::vector<std::size_t> tops(products.size(), Folder::kNone);
+  // Last, so that its threads are joined before what they fill goes.
+  std::optional<Lookahead> ahead;
+  if (!dirs.staged_entries.empty()) {
+    if (auto compiled = versioned_file_regex()) regex.emplace(std::move(*compiled));
+  }
+  if (regex) {
+    // Planned are the products up to the first whose paths are refused:
+    // that one and the rest are walked as they come, and fail there.
+    std::vector<replace_detail::TopPaths> planned;
+    for (const Product& p : products) {
+      const fs::path n(p.name);
+      const std::optional<fs::path> snap = snapshot ? std::optional<fs::path>(*snapshot / n) : std::nullopt;
+      auto top = top_paths(*source / n, dirs.production_dir / n, snap, dirs);
+      if (!top) break;
+      planned.push_back(std::move(*top));
+    }
+    // The merged files are renamed over their targets after the barrier:
+    // what a worker saw of those names may not hold by then.
+    std::unordered_set<std::string> unsafe;
+    for (const PendingRename& m : dirs.merged_pending) {
+      unsafe.insert(m.leaf);
+      unsafe.insert(m.temp);
+    }
+    ahead.emplace(dirs.staging, dirs.production, dirs.backup, *regex, std::move(unsafe));
+    const unsigned threads = std::min(4u, std::max(1u, std::thread::hardware_concurrency()));
+    ahead->begin(threads, [&dirs, &children, &tops, planned = std::move(planned)](std::deque<Folder>& out) mutable {
+      children = staged_children(dirs);
+      for (std::size_t i = 0; i < planned.size(); ++i) tops[i] = plan_tree(out, std::move(planned[i]), *children);
+    });
+  } else if (!dirs.staged_entries.empty()) {
+    children = staged_children(dirs);
+  }
   // One barrier for everything the run will rename into production: the
   // staged files, the merged configuration files beside their targets,
   // every new version folder and the record that will name it. Only then
@@ -474,15 +559,21 @@ std::expected<void, std::string> replace_active_files(const UpdaterConfig& confi
   // the last barrier.
   dirs.writes.start_early_writeback(barrier_dirs(dirs));
   if (auto r = commit_merged_files(dirs.merged_pending, dirs); !r) return std::unexpected(r.error());
+  if (ahead) ahead->wait_planned();
   std::uint64_t counter = 0;
-  // What the extraction made, by folder: the walk reads no listing. A run
-  // whose extraction recorded nothing (another stage body) lists instead.
-  std::optional<StagedChildren> children;
-  if (!dirs.staged_entries.empty()) children = staged_children(dirs);
-  for (Product& p : products) {
+  for (std::size_t i = 0; i < products.size(); ++i) {
+    Product& p = products[i];
     const fs::path n(p.name);
     if (p.pending) {
       if (auto r = commit_switch(*p.pending, dirs); !r) return std::unexpected(r.error());
+    }
+    if (tops[i] != Folder::kNone) {
+      const Walk w{dirs, *regex, ops, bar, counter, progress, &*children, &*ahead};
+      Folder& top = ahead->enter(tops[i]);
+      if (auto r = open_folder(w, top, nullptr); !r) return r;
+      if (auto r = walk(w, top); !r) return r;
+      ahead->leave(tops[i]);
+      continue;
     }
     const std::optional<fs::path> snap = snapshot ? std::optional<fs::path>(*snapshot / n) : std::nullopt;
     if (auto r = replace_tree(*source / n, dirs.production_dir / n, snap, ops, bar, counter, progress, dirs,
@@ -491,6 +582,7 @@ std::expected<void, std::string> replace_active_files(const UpdaterConfig& confi
       return r;
     }
   }
+  if (ahead) ahead->stop();
 
   // Every rename of the run (merge, record switches, replacements) on disk
   // before the stage counts as done and the report says so.
