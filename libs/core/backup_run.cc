@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <condition_variable>
 #include <deque>
 #include <limits>
@@ -13,7 +12,6 @@
 #include <mutex>
 #include <optional>
 #include <set>
-#include <span>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
@@ -22,8 +20,8 @@
 #include <fmt/format.h>
 
 #include "core/backup.h"
+#include "core/backup_folders.h"
 #include "core/config_merge.h"
-#include "core/io_error.h"
 #include "core/replace.h"
 #include "core/version_record.h"
 #include "log/log.h"
@@ -41,16 +39,11 @@ constexpr std::size_t kHandOver = 32;
 constexpr std::size_t kLaneCapacity = 512;
 
 using Status = std::expected<void, std::string>;
-using Components = std::span<const std::string_view>;
-
-fs::path join(Components comps) {
-  fs::path out;
-  for (std::string_view c : comps) out /= fs::path(std::string(c));
-  return out;
-}
-
-// A component that names an entry of its folder by itself.
-bool plain_name(std::string_view c) { return c != "." && c != ".." && c != "/"; }
+using backup_folders::folder_key;
+using backup_folders::join;
+using backup_folders::ProductionChain;
+using backup_folders::SnapshotChain;
+using backup_folders::SnapshotFolders;
 
 // One listed path: what the run's thread decided for it, in order, and
 // what a worker then did with its file. Never moved once made: `folder`
@@ -75,219 +68,6 @@ struct Item {
   fs::path in_backup_dir;
   fs::path in_backup;
   std::string error;
-};
-
-// The snapshot's folders, shared by the threads: the snapshot itself made
-// on first need, each folder below it made once.
-class SnapshotFolders {
- public:
-  explicit SnapshotFolders(OperationalDirs& dirs) : dirs_(dirs) {}
-
-  std::expected<const Dir*, std::string> root() {
-    std::lock_guard lock(mu_);
-    if (!root_ && !root_error_) {
-      auto r = dirs_.snapshot->open(dirs_.backup);
-      if (r) root_ = *r;
-      else root_error_ = r.error();
-    }
-    if (root_error_) return std::unexpected(*root_error_);
-    return root_;
-  }
-
-  // Whether this run has made the folder `key` of the snapshot.
-  bool made(const std::string& key) { return node(key).made.load(std::memory_order_acquire); }
-
-  // Makes `name` below `parent`, the folder `key` of the snapshot, unless
-  // this run has made it already. Counted once per folder, whichever thread
-  // comes first: the fault-injection sweep needs a fixed count.
-  Status make(const std::string& key, const Dir& parent, const std::string& name) {
-    Node& n = node(key);
-    std::lock_guard lock(n.mu);
-    if (n.made.load(std::memory_order_relaxed)) return {};
-    auto r = parent.create_dir_new(name);
-    if (!r) return std::unexpected(r.error());
-    n.made.store(true, std::memory_order_release);
-    return {};
-  }
-
- private:
-  struct Node {
-    std::mutex mu;
-    std::atomic<bool> made{false};
-  };
-
-  // A node stays where it is while the map grows.
-  Node& node(const std::string& key) {
-    std::lock_guard lock(mu_);
-    return nodes_.try_emplace(key).first->second;
-  }
-
-  OperationalDirs& dirs_;
-  std::mutex mu_;
-  const Dir* root_ = nullptr;
-  std::optional<std::string> root_error_;
-  std::unordered_map<std::string, Node> nodes_;
-};
-
-// The key of the snapshot folder `comps` (plain names) in SnapshotFolders.
-std::string folder_key(Components comps) {
-  std::string key;
-  for (std::string_view c : comps) {
-    if (!key.empty()) key += '/';
-    key += c;
-  }
-  return key;
-}
-
-// The folder a worker was at last: its names and its handle (none for a
-// folder production does not have).
-struct LastFolder {
-  std::vector<std::string> names;
-  std::optional<Dir> dir;
-
-  bool is(Components comps) const { return std::ranges::equal(names, comps); }
-  void set(Components comps, std::optional<Dir> d) {
-    names.assign(comps.begin(), comps.end());
-    dir = std::move(d);
-  }
-};
-
-// A worker's way to the production folders of its files. A folder is one
-// call away when no component on the way is a link; otherwise it is
-// resolved level by level, each level by its name below its parent's handle
-// with a final link refused, and a level that way fails from the root with
-// links inside followed. The handles of the last walk are kept for the next.
-class ProductionChain {
- public:
-  explicit ProductionChain(const Dir& production) : production_(production) {}
-
-  // The folder `comps`, resolved as above; none where that fails (a folder
-  // production does not have).
-  const Dir* open(Components comps) {
-    if (comps.empty()) return &production_;
-    if (last_.is(comps)) return last_.dir ? &*last_.dir : nullptr;
-    if (std::ranges::all_of(comps, plain_name)) {
-      // Found without a link, or missing before any link: what the walk
-      // would find, for one open instead of one per level (the package's
-      // order need not keep neighbouring folders together).
-      auto dir = production_.open_dir_without_links(join(comps));
-      if (dir || dir.error() == missing_text_) {
-        last_.set(comps, dir ? std::optional<Dir>(std::move(*dir)) : std::nullopt);
-        return last_.dir ? &*last_.dir : nullptr;
-      }
-    }
-    last_.names.clear();
-    return walk(comps);
-  }
-
- private:
-  const Dir* walk(Components comps) {
-    std::size_t keep = 0;
-    while (keep < levels_.size() && keep < comps.size() && levels_[keep].name == comps[keep]) ++keep;
-    levels_.resize(keep);
-    for (std::size_t i = keep; i < comps.size(); ++i) {
-      Level level{std::string(comps[i]), std::nullopt};
-      const Level* parent = i == 0 ? nullptr : &levels_[i - 1];
-      const Dir* up = parent == nullptr ? &production_ : parent->handle();
-      if (parent != nullptr && parent->missing) {
-        level.missing = true;
-      } else if (up != nullptr && plain_name(comps[i])) {
-        auto dir = up->open_dir(level.name, /*follow=*/false);
-        if (dir) {
-          level.dir = std::move(*dir);
-        } else if (dir.error() == missing_text_) {
-          // Not in its folder, so not there by any way of naming it.
-          level.missing = true;
-        } else {
-          resolve(level, comps.first(i + 1));
-        }
-      } else if (up != nullptr) {
-        resolve(level, comps.first(i + 1));
-      }
-      levels_.push_back(std::move(level));
-    }
-    Level& last = levels_.back();
-    if (!last.dir && !last.missing && !last.resolved) resolve(last, comps);
-    return last.handle();
-  }
-
-  struct Level {
-    std::string name;
-    std::optional<Dir> dir;
-    bool missing = false;   // known not to exist
-    bool resolved = false;  // tried by its whole path
-    const Dir* handle() const { return dir ? &*dir : nullptr; }
-  };
-
-  // A link on the way, a folder that cannot be opened: the whole path is
-  // resolved from the production root, as the later stages resolve it (a
-  // link that stays inside is followed).
-  void resolve(Level& level, Components comps) {
-    if (auto dir = production_.open_dir(join(comps))) level.dir = std::move(*dir);
-    level.resolved = true;
-  }
-
-  const Dir& production_;
-  const std::string missing_text_ = io_error_text(ENOENT);
-  LastFolder last_;
-  std::vector<Level> levels_;
-};
-
-// The same for the snapshot, where each folder is made on the way: the
-// part this run has made already is opened in one call, each folder below
-// it made and opened in turn.
-class SnapshotChain {
- public:
-  explicit SnapshotChain(SnapshotFolders& folders) : folders_(folders) {}
-
-  std::expected<const Dir*, std::string> open(Components comps) {
-    auto root = folders_.root();
-    if (!root) return std::unexpected(root.error());
-    if (comps.empty()) return *root;
-    if (last_.is(comps)) return &*last_.dir;
-    if (std::ranges::any_of(comps, [](std::string_view c) { return !plain_name(c); })) {
-      // Nothing the listing gives; taken the long way all the same.
-      last_.names.clear();
-      const fs::path rel = join(comps);
-      if (auto r = (*root)->create_dirs(rel); !r) return std::unexpected(r.error());
-      auto dir = (*root)->open_dir(rel);
-      if (!dir) return std::unexpected(dir.error());
-      last_.dir = std::move(*dir);
-      return &*last_.dir;
-    }
-    // Made by this run, so made before any of its subfolders.
-    std::size_t made = 0;
-    while (made < comps.size() && folders_.made(folder_key(comps.first(made + 1)))) ++made;
-    Dir at;
-    const Dir* up = *root;
-    if (made > 0) {
-      auto dir = (*root)->open_dir_without_links(join(comps.first(made)));
-      // Not as this run left it: each level by its name, refusing links.
-      if (!dir) made = 0;
-      else at = std::move(*dir);
-      if (dir) up = &at;
-    }
-    for (std::size_t i = made; i < comps.size(); ++i) {
-      std::string name(comps[i]);
-      if (auto r = folders_.make(folder_key(comps.first(i + 1)), *up, name); !r) {
-        last_.names.clear();
-        return std::unexpected(r.error());
-      }
-      auto dir = up->open_dir(name, /*follow=*/false);
-      if (!dir) {
-        last_.names.clear();
-        return std::unexpected(dir.error());
-      }
-      at = std::move(*dir);
-      up = &at;
-    }
-    last_.set(comps, std::move(at));
-    return &*last_.dir;
-  }
-
- private:
-  SnapshotFolders& folders_;
-  LastFolder last_;
 };
 
 class BackupRun {
