@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -36,6 +37,8 @@ constexpr std::string_view kTarget = "backup";
 constexpr unsigned kThreads = 4;
 
 using Status = std::expected<void, std::string>;
+// Takes each name the listing finds, in archive order.
+using NameSink = std::function<void(std::string)>;
 
 // ---------------------------------------------------------------------------
 // tar.gz
@@ -48,8 +51,9 @@ std::string archive_text(struct archive* a) {
 }
 
 // The names are read through the same ISA-L decoder as the extraction uses
-// (the tar reader has to pass over every byte of the stream anyway).
-std::expected<std::vector<std::string>, std::string> tar_gz_entries(int fd) {
+// (the tar reader has to pass over every byte of the stream anyway); each
+// goes to `sink` as soon as its header is read.
+Status tar_gz_entries(int fd, const NameSink& sink) {
   // libarchive would read data without a gzip header as it stands; a
   // package named .tar.gz must really be gzip.
   unsigned char magic[2] = {};
@@ -77,7 +81,6 @@ std::expected<std::vector<std::string>, std::string> tar_gz_entries(int fd) {
     return std::unexpected(feed.error_or(a));
   }
 
-  std::vector<std::string> out;
   for (;;) {
     struct archive_entry* entry = nullptr;
     int rc = archive_read_next_header(a, &entry);
@@ -92,9 +95,9 @@ std::expected<std::vector<std::string>, std::string> tar_gz_entries(int fd) {
     // Read as the extraction reads it: "./a/b" is unpacked at a/b, and an
     // entry the extraction refuses is nothing that reaches production.
     if (is_unsafe_entry_path(name)) continue;
-    out.push_back(tar_relative_path(name));
+    sink(tar_relative_path(name));
   }
-  return out;
+  return {};
 }
 
 // ---------------------------------------------------------------------------
@@ -194,7 +197,7 @@ std::expected<CentralDirectory, std::string> locate_central_directory(int fd, st
   return cd;
 }
 
-std::expected<std::vector<std::string>, std::string> zip_entries(int fd) {
+Status zip_entries(int fd, const NameSink& sink) {
   struct stat st;
   if (::fstat(fd, &st) < 0) return std::unexpected(io_error_text(errno));
   auto cd = locate_central_directory(fd, static_cast<std::uint64_t>(st.st_size));
@@ -203,7 +206,6 @@ std::expected<std::vector<std::string>, std::string> zip_entries(int fd) {
   if (!dir) return std::unexpected(dir.error());
   const std::string_view d = *dir;
 
-  std::vector<std::string> out;
   std::size_t pos = 0;
   for (std::uint64_t i = 0; i < cd->entries; ++i) {
     if (d.size() - pos < kCentralHeaderSize || le32(d, pos) != kCentralHeaderSig) {
@@ -216,11 +218,11 @@ std::expected<std::vector<std::string>, std::string> zip_entries(int fd) {
     // Read as the extraction reads it, in the Unix or the Windows form; a
     // folder entry, and a name it skips, is no file of production.
     if (!name.ends_with('/') && !name.ends_with('\\')) {
-      if (auto rel = zip_relative_path(name); rel && !rel->empty()) out.push_back(std::move(*rel));
+      if (auto rel = zip_relative_path(name); rel && !rel->empty()) sink(std::move(*rel));
     }
     pos += kCentralHeaderSize + rest;
   }
-  return out;
+  return {};
 }
 
 // ---------------------------------------------------------------------------
@@ -240,9 +242,9 @@ bool exists_following_links(const fs::path& p) {
   return fs::exists(p, ec);
 }
 
-}  // namespace
-
-std::expected<std::vector<std::string>, std::string> list_affected_paths(const fs::path& package) {
+// The affected paths (see list_affected_paths), each handed to `sink` as
+// the reader finds it; on failure the paths handed so far stay handed.
+Status for_each_affected_path(const fs::path& package, const NameSink& sink) {
   auto kind = supported_archive_kind(package);
   if (!kind) return std::unexpected(kind.error());
   // The package is the operator's input file, not part of a tree we guard.
@@ -252,11 +254,20 @@ std::expected<std::vector<std::string>, std::string> list_affected_paths(const f
   // A message about one file names it.
   if (raw < 0) return std::unexpected(fmt::format("{}: {}", path_text(package), io_error_text(errno)));
   UniqueFd fd(raw);
-  auto entries = *kind == ArchiveKind::TarGz ? tar_gz_entries(fd.get()) : zip_entries(fd.get());
-  if (!entries) return std::unexpected(entries.error());
-  // A file at the archive root has no production directory to live in.
-  std::erase_if(*entries, [](const std::string& p) { return path_components(p).size() < 2; });
-  return entries;
+  const NameSink with_parent = [&sink](std::string p) {
+    // A file at the archive root has no production directory to live in.
+    if (path_components(p).size() >= 2) sink(std::move(p));
+  };
+  return *kind == ArchiveKind::TarGz ? tar_gz_entries(fd.get(), with_parent) : zip_entries(fd.get(), with_parent);
+}
+
+}  // namespace
+
+std::expected<std::vector<std::string>, std::string> list_affected_paths(const fs::path& package) {
+  std::vector<std::string> out;
+  auto listed = for_each_affected_path(package, [&out](std::string p) { out.push_back(std::move(p)); });
+  if (!listed) return std::unexpected(listed.error());
+  return out;
 }
 
 std::expected<void, std::string> create_backup_snapshot(const UpdaterConfig& config, const RootDirs& roots,
@@ -274,18 +285,36 @@ std::expected<void, std::string> create_backup_snapshot(const UpdaterConfig& con
     return {};
   }
 
-  auto paths = list_affected_paths(config.package_path);
-  if (!paths) return std::unexpected(paths.error());
-  log::debug(kTarget, "affected paths from package", {{"count", paths->size()}});
-  if (paths->empty() || !exists_following_links(config.production_dir)) {
+  // The files are backed up while the listing still reads the package: the
+  // listing is one inflate of the whole package, and the copies need only
+  // the names it has found so far. Whether production is there, and the
+  // name pattern, are settled first; their verdicts still come in the order
+  // of a listing read to its end before anything else.
+  const bool production_there = exists_following_links(config.production_dir);
+  auto regex = versioned_file_regex();
+  std::optional<AffectedPathBackup> backup;
+  if (production_there && regex) {
+    const unsigned threads = std::min(kThreads, std::max(1u, std::thread::hardware_concurrency()));
+    backup.emplace(roots, dirs, *regex, threads);
+  }
+  std::uint64_t count = 0;
+  auto listed = for_each_affected_path(config.package_path, [&](std::string p) {
+    ++count;
+    if (backup) backup->add(std::move(p));
+  });
+  if (!listed) {
+    // What was backed up before the reader failed is on record, for the
+    // clean-up and the rollback.
+    if (backup) backup->abandon();
+    return std::unexpected(listed.error());
+  }
+  log::debug(kTarget, "affected paths from package", {{"count", count}});
+  if (count == 0 || !production_there) {
     log::info(kTarget, "nothing to back up");
     return {};
   }
-
-  auto regex = versioned_file_regex();
   if (!regex) return std::unexpected(regex.error());
-  const unsigned threads = std::min(kThreads, std::max(1u, std::thread::hardware_concurrency()));
-  auto backed_up = back_up_affected_paths(*paths, roots, dirs, *regex, threads);
+  auto backed_up = backup->finish();
   if (!backed_up) return std::unexpected(backed_up.error());
   log::info(kTarget, "backup snapshot created", {{"backed_up", *backed_up}});
   return {};

@@ -530,6 +530,51 @@ TEST_F(BackupStageTest, AFailedChangeOnAnyThreadLeavesNothingUnrecorded) {
   }
 }
 
+// The files are backed up while the package is still being read: a reader
+// that fails late (a bad gzip trailer, a package cut short) fails the stage
+// with its own text, after backups were made, and every one is on record.
+TEST_F(BackupStageTest, AListingThatFailsLateLeavesWhatWasBackedUpOnRecord) {
+  Paths members;
+  for (int i = 0; i < 200; ++i) {
+    const std::string file = fmt::format("QVXServer/m{}/p{}/f{}.{}", i % 10, i, i, i % 4 == 0 ? "txt" : "jar");
+    prod(file, "old " + file);
+    write_file(src_ / file, "new " + file);
+    members.push_back(file);
+  }
+  // Some time of reading after the names, in which the workers run.
+  run_shell(fmt::format("head -c 32000000 /dev/zero > '{}/QVXServer/filler.bin'", src_.string()));
+  members.push_back("QVXServer/filler.bin");
+  const fs::path good = tmp_.path() / "good.tar.gz";
+  make_tar_gz(good, src_, members);
+  const auto size = fs::file_size(good);
+  const fs::path bad_crc = tmp_.path() / "bad-crc.tar.gz";
+  fs::copy_file(good, bad_crc);
+  run_shell(fmt::format("printf '\\377' | dd of='{}' bs=1 seek={} conv=notrunc status=none", bad_crc.string(),
+                        size - 8));
+  const fs::path cut = tmp_.path() / "cut.tar.gz";
+  fs::copy_file(good, cut);
+  fs::resize_file(cut, size - 2000);
+
+  for (const fs::path& package : {bad_crc, cut}) {
+    SCOPED_TRACE(package.filename().string());
+    cap_->clear();
+    fs::remove_all(config_.backup_dir);
+    const auto listed = list_affected_paths(package);
+    ASSERT_FALSE(listed);
+    auto r = run(package);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error(), listed.error());
+    EXPECT_FALSE(cap_->find("affected paths from package"));
+    EXPECT_FALSE(cap_->find("backing up file"));
+    ASSERT_TRUE(fs::exists(snapshot()));
+    std::size_t files = 0;
+    for (const auto& e : fs::recursive_directory_iterator(snapshot())) files += e.is_regular_file();
+    EXPECT_GT(files, 0u);
+    EXPECT_EQ(files, dirs_.linked_backups.size() + dirs_.writes.files().size());
+    expect_all_recorded();
+  }
+}
+
 TEST_F(BackupStageTest, ANormalRunRefusesAnUnsupportedPackage) {
   auto r = run(tmp_.path() / "x.rar");
   ASSERT_FALSE(r);
