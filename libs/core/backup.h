@@ -27,8 +27,10 @@ std::expected<std::vector<std::string>, std::string> list_affected_paths(
 // Runs the stage: names dirs.snapshot from the local time (%Y%m%d_%H%M%S),
 // then in a dry run only checks that backup_dir's parent exists; otherwise
 // copies each affected file's production counterpart into the snapshot at
-// its path, under the counterpart's name. The folder is made only when
-// something is copied. The first error ends the stage with its text.
+// its path, under the counterpart's name, starting while the listing still
+// reads the package. The folder is made only when something is copied. The
+// first error ends the stage with its text; a listing that fails fails the
+// stage with its own, what was backed up before being on record in dirs.
 std::expected<void, std::string> create_backup_snapshot(const UpdaterConfig& config, const RootDirs& roots,
                                                         OperationalDirs& dirs);
 
