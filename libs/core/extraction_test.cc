@@ -474,6 +474,120 @@ with tarfile.open(sys.argv[1], 'w:gz') as t:
   EXPECT_EQ(on_disk, files);
 }
 
+// What is on disk below the subfolder, "d rel" or "f rel" per entry.
+std::set<std::string> tree_listing(const fs::path& sub) {
+  std::set<std::string> out;
+  for (const auto& e : fs::recursive_directory_iterator(sub)) {
+    out.insert((e.is_directory() ? "d " : "f ") + fs::relative(e.path(), sub).string());
+  }
+  return out;
+}
+
+// Folders are made by whichever thread needs them first, yet the record
+// lists each where the package first needs it, as made in turn: the missing
+// folders of an entry, parents first, then the entry.
+TEST_F(ExtractionTest, TheRecordFollowsThePackagesOrderWhoeverMakesTheFolders) {
+  for (const char* layout : {"folders_first", "interleaved", "implicit_folders", "folders_after", "empty_folders"}) {
+    SCOPED_TRACE(layout);
+    const fs::path package = pkg(fmt::format("{}.tar.gz", layout));
+    const fs::path expected_file = tmp_.path() / "expected.txt";
+    python(fmt::format(R"PY(
+import io, sys, tarfile
+layout, entries = '{}', []
+def d(name): entries.append((name, None))
+def f(name, size=10): entries.append((name, b'c' * size))
+if layout == 'folders_first':
+    for i in range(60):
+        d('top'); d('top/m%d' % i); d('top/m%d/s' % i); f('top/m%d/s/a' % i); f('top/m%d/s/b' % i, 5000)
+elif layout == 'interleaved':
+    for p in range(4):
+        for i in range(40):
+            for t in ('A', 'B', 'C'):
+                d('%s/mod%d/p%d' % (t, i, p)); d('%s/mod%d/p%d/sub' % (t, i, p)); f('%s/mod%d/p%d/sub/f' % (t, i, p), 3000)
+elif layout == 'implicit_folders':
+    for i in range(150): f('x/%d/%d/%d/file' % (i % 7, i % 11, i))
+elif layout == 'folders_after':
+    for i in range(80): f('y/%d/z/file' % i); d('y/%d/z' % i); d('y/%d' % i); d('y')
+else:
+    for i in range(80): d('e/%d' % i); d('e/%d/leaf' % i); d('e/%d' % i); d('e/other%d' % i); f('e/%d/leaf/x' % i)
+with tarfile.open(sys.argv[1], 'w:gz', compresslevel=1) as t:
+    for name, data in entries:
+        ti = tarfile.TarInfo(name)
+        if data is None: ti.type = tarfile.DIRTYPE
+        else: ti.size = len(data)
+        t.addfile(ti, io.BytesIO(data or b''))
+seen, out = set(), []
+for name, data in entries:
+    parts = name.split('/')
+    for k in range(1, len(parts) + (1 if data is None else 0)):
+        rel = '/'.join(parts[:k])
+        if rel not in seen: seen.add(rel); out.append('d ' + rel)
+    if data is not None and name not in seen: seen.add(name); out.append('f ' + name)
+open('{}', 'w').write('\n'.join(out) + '\n')
+)PY",
+                       layout, expected_file.string()),
+           package);
+    auto r = extract(package);
+    ASSERT_TRUE(r) << r.error();
+    std::string recorded;
+    for (const StagedEntry& e : last_dirs_->staged_entries) {
+      recorded += (e.type == EntryType::Directory ? "d " : "f ") + e.rel + "\n";
+    }
+    EXPECT_EQ(recorded, read_file(expected_file));
+    fs::remove_all(config_.staging_dir);
+  }
+}
+
+// A folder that cannot be made (its name is too long) fails the entry that
+// first needs it, and that is the stage's error even with many files still
+// being written before and after it; everything made is in the record.
+TEST_F(ExtractionTest, AFolderThatCannotBeMadeIsReportedAtTheFirstEntryNeedingIt) {
+  const std::string long_name(300, 'L');
+  struct Case {
+    const char* name;
+    std::string entries;  // python lines adding the failing part
+    std::string failing;  // the entry the error names
+  };
+  const std::vector<Case> cases{
+      {"folder_entry_then_its_file", "d('x/" + long_name + "')\nf('x/" + long_name + "/f')", "x/" + long_name + "/"},
+      {"folder_entry_alone", "d('x/" + long_name + "')\nf('y/f')", "x/" + long_name + "/"},
+      {"folder_in_it_then_a_file", "d('x/" + long_name + "')\nd('x/" + long_name + "/sub')\nf('x/" + long_name + "/sub/f')",
+       "x/" + long_name + "/"},
+      {"file_below_it", "f('x/" + long_name + "/f')", "x/" + long_name + "/f"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path package = pkg(fmt::format("{}.tar.gz", c.name));
+    python(fmt::format(R"PY(
+import io, sys, tarfile
+t = tarfile.open(sys.argv[1], 'w:gz', compresslevel=1, format=tarfile.PAX_FORMAT)
+def d(name):
+    ti = tarfile.TarInfo(name); ti.type = tarfile.DIRTYPE; t.addfile(ti)
+def f(name, size=10):
+    ti = tarfile.TarInfo(name); ti.size = size; t.addfile(ti, io.BytesIO(b'z' * size))
+for i in range(300): d('before/%d' % i); f('before/%d/file' % i, 70000)
+{}
+for i in range(300): d('after/%d' % i); f('after/%d/file' % i, 70000)
+t.close()
+)PY",
+                       c.entries),
+           package);
+    auto r = extract(package);
+    ASSERT_FALSE(r);
+    const std::string quoted = std::regex_replace(c.failing, std::regex(R"([.^$|()\[\]*+?\\])"), R"(\$&)");
+    const std::regex expected(fmt::format(R"(failed to unpack `{0}` into `.*/staging/\d{{8}}_\d{{6}}/{0}`)", quoted));
+    EXPECT_TRUE(std::regex_match(r.error(), expected)) << r.error();
+    ASSERT_TRUE(last_dirs_->staging_subdir);
+    std::set<std::string> recorded;
+    for (const StagedEntry& e : last_dirs_->staged_entries) {
+      recorded.insert((e.type == EntryType::Directory ? "d " : "f ") + e.rel);
+    }
+    EXPECT_EQ(recorded, tree_listing(config_.staging_dir / *last_dirs_->staging_subdir));
+    EXPECT_TRUE(recorded.contains("f before/299/file"));
+    fs::remove_all(config_.staging_dir);
+  }
+}
+
 // Each package fails the stage with the given text (empty: any non-empty
 // text) and writes nothing outside the subfolder.
 struct FailureCase {

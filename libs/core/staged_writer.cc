@@ -262,7 +262,11 @@ void StagedWriter::give_back(FileJob& job, std::vector<char>& drop) {
   job.reserved = 0;
   --jobs_;
   drop = std::move(job.data);
-  if (size == 0 || drop.capacity() != size || in_flight_ + spare_bytes_ + size > cap_) return;
+  // The spare ones are kept to a quarter of the cap.
+  if (size == 0 || drop.capacity() != size || in_flight_ + spare_bytes_ + size > cap_ ||
+      spare_bytes_ + size > cap_ / 4) {
+    return;
+  }
   spare_bytes_ += size;
   spare_[std::countr_zero(size) - kMinBuffer].push_back(std::move(drop));
 }

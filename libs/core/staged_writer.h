@@ -238,8 +238,9 @@ class StagedWriter {
   static constexpr std::size_t kMaxJobs = 256;
   std::size_t in_flight_ = 0;  // buffer bytes reserved for jobs
   // Buffers written out, kept for later files by size: 2^(kMinBuffer + i)
-  // bytes in spare_[i]. The buffers in flight and spare stay under the cap
-  // together, so memory stays flat however large the package.
+  // bytes in spare_[i], a quarter of the cap at most. The buffers in flight
+  // and spare stay under the cap together, so memory stays flat however
+  // large the package.
   static constexpr unsigned kMinBuffer = 12;
   static constexpr unsigned kBufferSizes = 12;  // up to 8 MiB, the cap's quarter
   std::array<std::vector<std::vector<char>>, kBufferSizes> spare_;
