@@ -555,8 +555,11 @@ std::expected<void, std::string> replace_active_files(const UpdaterConfig& confi
   if (auto r = durability_barrier(barrier_dirs(dirs), dirs.writes); !r) return std::unexpected(r.error());
   if (auto r = commit_merged_files(dirs.merged_pending, dirs); !r) return std::unexpected(r.error());
   if (ahead) ahead->wait_planned();
-  // Every deployed file may add its name (no rehashing on the way).
+  // Every deployed file may add a record and its name: room for all of
+  // them at once.
   dirs.renamed_over.reserve(dirs.renamed_over.size() + dirs.staged_digests.size());
+  dirs.placed.reserve(dirs.placed.size() + dirs.staged_digests.size());
+  ops.reserve(ops.size() + dirs.staged_digests.size());
   std::uint64_t counter = 0;
   for (std::size_t i = 0; i < products.size(); ++i) {
     Product& p = products[i];

@@ -209,7 +209,7 @@ void Lookahead::close_left() {
     f.snap_dir = Dir();
     f.looks = {};
     f.listed = {};
-    f.src = f.src_rel = f.dst = f.dst_rel = fs::path();
+    for (fs::path* p : {&f.src, &f.src_rel, &f.dst, &f.dst_rel}) *p = fs::path();
     f.snap_rel.reset();
     f.placed_prefix.reset();
     f.placed = {};
