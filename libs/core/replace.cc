@@ -194,23 +194,25 @@ Status deploy_file(const Walk& w, Folder& at, const std::string& name, FileLook*
   // the link itself, and the rollback brings the link back.
   bool present = look->present;
   mode_t mode = look->mode;
-  fs::path found = n;
+  std::optional<fs::path> older;
   if (!present && look->versioned) {
     std::set<fs::path> placed;
     for (const std::string* p : at.placed) placed.emplace(*p);
-    auto older = find_superseded_versions(at.dst_dir, fs::path(), name, w.regex, &placed);
-    if (!older) return std::unexpected(older.error());
-    if (*older != n) {
-      at.superseded.push_back(older->native());
-      found = std::move(*older);
-      if (auto st = at.dst_dir.stat(found, /*follow=*/false)) {
+    auto found = find_superseded_versions(at.dst_dir, fs::path(), name, w.regex, &placed);
+    if (!found) return std::unexpected(found.error());
+    if (*found != n) {
+      at.superseded.push_back(found->native());
+      if (auto st = at.dst_dir.stat(*found, /*follow=*/false)) {
         present = true;
         mode = st->st_mode;
       }
+      older = std::move(*found);
     }
   }
-  const bool same_name = present && found == n;
-  std::size_t op_at = 0;
+  const fs::path& found = older ? *older : n;
+  const bool same_name = present && !older;
+  // The records' paths: `op` is the Replaced record once made.
+  FileOp* op = nullptr;
   OldFile old = OldFile::Dropped;
   if (present) {
     fs::path full = same_name ? std::move(look->original) : at.dst / found;
@@ -219,10 +221,10 @@ Status deploy_file(const Walk& w, Folder& at, const std::string& name, FileLook*
     old = *kept;
     // The record goes in before production changes, so that a failure
     // from here on still lets the rollback bring the old file back.
-    op_at = w.ops.size();
-    push_file_op(w.ops, look->target, std::move(full), FileOpKind::Replaced);
+    push_file_op(w.ops, std::move(look->target), std::move(full), FileOpKind::Replaced);
+    op = &w.ops.back();
     // With a snapshot the old file went into it, or its copy was there.
-    w.ops.back().snapshot_copy = at.snap_rel.has_value();
+    op->snapshot_copy = at.snap_rel.has_value();
   }
   // The staged file is renamed over the production name: there is no
   // moment when production lacks the file (unless it had to be moved).
@@ -239,53 +241,38 @@ Status deploy_file(const Walk& w, Folder& at, const std::string& name, FileLook*
   if (same_name) w.dirs.renamed_over.insert(look->rel.native());
   if (present && !same_name && old != OldFile::Moved) {
     // A superseded release: its name goes once its successor is in.
-    if (auto r = remove_replaced(at, found, *w.ops[op_at].original); !r) return r;
+    if (auto r = remove_replaced(at, found, *op->original); !r) return r;
   }
   at.placed.push_back(&name);
   w.dirs.placed.push_back(PlacedFile{std::move(look->rel), std::move(look->placed_key)});
 
   ++w.counter;
   set_progress(w.progress, w.counter, stored_total(w.progress));
-  const fs::path& target = look->target;
+  const fs::path& target = op != nullptr ? op->path : look->target;
   if (present && !same_name) {
-    w.bar.set_message(fmt::format("replaced: {} -> {}", path_text(*w.ops[op_at].original), path_text(target)));
+    w.bar.set_message(fmt::format("replaced: {} -> {}", path_text(*op->original), path_text(target)));
   } else {
     // The text made with the look, which saw what decided it.
     w.bar.set_message(std::move(look->message));
   }
   w.bar.set_position(w.counter);
 
+  const bool debug = log::enabled(log::Level::Debug, kTarget);
   if (present) {
-    if (log::enabled(log::Level::Debug, kTarget)) {
-      log::debug(kTarget, "file replaced",
-                 {{"original", log::path(*w.ops[op_at].original)}, {"patched", log::path(target)}});
-    }
+    if (debug) log::debug(kTarget, "file replaced", {{"original", log::path(*op->original)}, {"patched", log::path(target)}});
   } else {
-    if (log::enabled(log::Level::Debug, kTarget)) {
-      log::debug(kTarget, "new file deployed", {{"patched", log::path(target)}});
-    }
+    if (debug) log::debug(kTarget, "new file deployed", {{"patched", log::path(target)}});
     push_file_op(w.ops, std::move(look->target), std::nullopt, FileOpKind::New);
   }
   return {};
-}
-
-// Opens the production folder `rel` (making it and its parents when
-// missing), as the production handle resolves it.
-std::expected<Dir, std::string> production_folder(const Walk& w, const fs::path& rel) {
-  // The production root itself always exists; creating "" would only ask
-  // the handle about a path it cannot name.
-  if (rel.empty()) return w.dirs.production.open_dir(rel);
-  auto dir = w.dirs.production.open_dir(rel);
-  if (dir) return dir;
-  if (auto r = w.dirs.production.create_dirs(rel); !r) return std::unexpected(r.error());
-  return w.dirs.production.open_dir(rel);
 }
 
 // Readies `f` (below `parent`, or a top folder when none) for its files:
 // opens whatever a worker has not, as the walk always has: the staged folder
 // first (below its parent as made, a link in its place refused; a top
 // folder as configured), with its entries (the record's, else its listing),
-// then the production folder, made when missing.
+// then the production folder (as the production handle resolves its path),
+// made with its parents when missing.
 Status open_folder(const Walk& w, Folder& f, const Folder* parent) {
   static const std::vector<DirEntry> kNone;
   if (parent != nullptr) replace_detail::derive_paths(f, *parent);
@@ -309,9 +296,18 @@ Status open_folder(const Walk& w, Folder& f, const Folder* parent) {
     }
   }
   if (!f.dst_dir.valid()) {
-    auto dst = production_folder(w, f.dst_rel);
+    // production_folder's steps, telling a folder found from one made.
+    auto dst = w.dirs.production.open_dir(f.dst_rel);
+    if (dst) {
+      // There after all: what the looks took for a missing folder is wrong.
+      if (f.dst_missing) f.looks.clear();
+    } else if (!f.dst_rel.empty()) {
+      if (auto r = w.dirs.production.create_dirs(f.dst_rel); !r) return std::unexpected(r.error());
+      dst = w.dirs.production.open_dir(f.dst_rel);
+    }
     if (!dst) return std::unexpected(dst.error());
     f.dst_dir = std::move(*dst);
+    f.dst_missing = false;
   }
   return {};
 }
@@ -336,7 +332,9 @@ Status walk(const Walk& w, Folder& at) {
                      {{"dir", log::path(fs::path(e.name))}});
           break;
         }
-        log::trace(kTarget, "descending into subdirectory", {{"dir", log::path(fs::path(e.name))}});
+        if (log::enabled(log::Level::Trace, kTarget)) {
+          log::trace(kTarget, "descending into subdirectory", {{"dir", log::path(fs::path(e.name))}});
+        }
         if (planned) {
           Folder& below = w.ahead->enter(index);
           if (auto r = open_folder(w, below, &at); !r) return r;
@@ -560,6 +558,11 @@ std::expected<void, std::string> replace_active_files(const UpdaterConfig& confi
   dirs.writes.start_early_writeback(barrier_dirs(dirs));
   if (auto r = commit_merged_files(dirs.merged_pending, dirs); !r) return std::unexpected(r.error());
   if (ahead) ahead->wait_planned();
+  // Every deployed file may add a record and its name: room for all of
+  // them at once.
+  dirs.renamed_over.reserve(dirs.renamed_over.size() + dirs.staged_digests.size());
+  dirs.placed.reserve(dirs.placed.size() + dirs.staged_digests.size());
+  ops.reserve(ops.size() + dirs.staged_digests.size());
   std::uint64_t counter = 0;
   for (std::size_t i = 0; i < products.size(); ++i) {
     Product& p = products[i];

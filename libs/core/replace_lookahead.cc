@@ -2,10 +2,12 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <system_error>
 
 #include <fmt/format.h>
 
+#include "core/io_error.h"
 #include "core/replace.h"
 #include "log/utf8.h"
 
@@ -67,12 +69,14 @@ FileLook look_at(const Folder& f, const std::string& name, const VersionedFileRe
     l.excluded = true;
     return l;
   }
-  if (auto st = f.dst_dir.stat(n, /*follow=*/false)) {
-    l.present = true;
-    l.mode = st->st_mode;
-  } else {
-    l.versioned = match_versioned_name(regex, name).has_value();
+  if (!f.dst_missing) {
+    if (auto st = f.dst_dir.stat(n, /*follow=*/false)) {
+      l.present = true;
+      l.mode = st->st_mode;
+      return l;
+    }
   }
+  l.versioned = match_versioned_name(regex, name).has_value();
   return l;
 }
 
@@ -204,6 +208,12 @@ void Lookahead::close_left() {
     f.dst_dir = Dir();
     f.snap_dir = Dir();
     f.looks = {};
+    f.listed = {};
+    for (fs::path* p : {&f.src, &f.src_rel, &f.dst, &f.dst_rel}) *p = fs::path();
+    f.snap_rel.reset();
+    f.placed_prefix.reset();
+    f.placed = {};
+    f.superseded = {};
   }
 }
 
@@ -261,21 +271,33 @@ void Lookahead::prepare(Folder& f) {
       if (auto dst = p.dst_dir.open_dir(n)) f.dst_dir = std::move(*dst);
     }
     if (!f.dst_dir.valid()) {
-      if (auto dst = production_.open_dir(f.dst_rel)) f.dst_dir = std::move(*dst);
+      auto dst = production_.open_dir(f.dst_rel);
+      if (dst) {
+        f.dst_dir = std::move(*dst);
+      } else {
+        f.dst_missing = dst.error() == io_error_text(ENOENT);
+      }
     }
   }
-  // A folder that production lacks is made by the walk, which looks at its
-  // files itself.
-  if (!f.src_dir.valid() || !f.dst_dir.valid()) return;
+  // A folder that production lacks is made by the walk: empty then, it has
+  // nothing a staged file replaces. One that could not be opened otherwise
+  // is left to the walk, files included.
+  if (!f.src_dir.valid() || (!f.dst_dir.valid() && !f.dst_missing)) return;
   const auto& entries = f.list();
   f.looks.resize(entries.size());
   bool any_present = false;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const DirEntry& e = entries[i];
-    if (e.type != EntryType::File || unsafe_.contains(e.name)) continue;
+    if (e.type != EntryType::File) continue;
     FileLook& l = f.looks[i];
     l = look_at(f, e.name, regex_);
     if (l.staged_link || l.excluded) continue;
+    // What the look saw of production may be changed by the merge's commit:
+    // the walk looks again.
+    if (unsafe_.contains(e.name)) {
+      l = FileLook();
+      continue;
+    }
     fill_texts(l, f, e.name);
     any_present = any_present || l.present;
   }

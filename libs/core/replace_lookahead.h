@@ -71,6 +71,9 @@ struct Folder {
   std::optional<std::string> placed_prefix;
 
   Dir src_dir, dst_dir;
+  // Production had no such folder when a worker looked (its looks say so),
+  // so the walk makes it.
+  bool dst_missing = false;
   // The snapshot's folder, once opened; `snap_looked_up` once the walk has
   // looked for it.
   Dir snap_dir;
@@ -92,9 +95,9 @@ void derive_paths(Folder& f, const Folder& parent);
 // The staged key prefix of the folder at `src_rel` below the staging root.
 std::optional<std::string> placement_prefix(const std::filesystem::path& src_rel);
 
-// Looks at the staged file `name` of `f` (both handles open): the staged
-// entry, and unless it is a link or excluded, the production entry. Reads
-// only.
+// Looks at the staged file `name` of `f`: the staged entry, and unless it
+// is a link or excluded, the production entry (none while `dst_missing`:
+// the walk makes the folder). Reads only.
 FileLook look_at(const Folder& f, const std::string& name, const VersionedFileRegex& regex);
 
 // Fills the look's paths, staged key and bar text for a file that is to be
