@@ -437,6 +437,27 @@ TEST_F(ReplaceTree, TheExtractionsRecordDecidesWhatIsDeployed) {
   dirs_.staged_entries.clear();
 }
 
+// Files are looked at ahead of the walk; a production file that the walk
+// itself superseded earlier in the folder is gone by the time a staged file
+// of its very name comes, which is then new, not a replacement.
+TEST_F(ReplaceTree, AFileTheWalkSupersededIsNotReplacedAgain) {
+  put("app/lib/lib-1.2.jar", "old");
+  stage("app/lib/lib-1.3.jar", "new");
+  stage("app/lib/lib-1.2.jar", "staged 1.2");
+  dirs_.staged_entries = {{"app", EntryType::Directory},
+                          {"app/lib", EntryType::Directory},
+                          {"app/lib/lib-1.3.jar", EntryType::File},
+                          {"app/lib/lib-1.2.jar", EntryType::File}};
+
+  ASSERT_TRUE(run());
+  EXPECT_EQ(read_file(prod("app/lib/lib-1.3.jar")), "new");
+  EXPECT_EQ(read_file(prod("app/lib/lib-1.2.jar")), "staged 1.2");
+  EXPECT_EQ(read_file(snapshot("app/lib/lib-1.2.jar")), "old");
+  EXPECT_EQ(ops_, (FileOpList{{prod("app/lib/lib-1.3.jar"), prod("app/lib/lib-1.2.jar"), FileOpKind::Replaced, true},
+                              {prod("app/lib/lib-1.2.jar"), std::nullopt, FileOpKind::New}}));
+  dirs_.staged_entries.clear();
+}
+
 TEST_F(ReplaceTree, ReplacedDirectoryCannotBeRemoved) {
   fs::create_directories(prod("app/run.sh/inside"));
   stage("app/run.sh", "new");
