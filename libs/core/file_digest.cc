@@ -23,7 +23,23 @@ struct Sha256::Ctx {
   ~Ctx() { EVP_MD_CTX_free(md); }
 };
 
-Sha256::Sha256() : ctx_(std::make_unique<Ctx>()) { EVP_DigestInit_ex(ctx_->md, EVP_sha256(), nullptr); }
+namespace {
+
+// The digest's implementation, looked up once: the built-in EVP_sha256()
+// is looked up in the provider store (under its lock) at every start, and
+// a run starts one for each of thousands of files on several threads. It
+// lives as long as the process.
+const EVP_MD* sha256_md() {
+  static const EVP_MD* md = [] {
+    const EVP_MD* fetched = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+    return fetched != nullptr ? fetched : EVP_sha256();
+  }();
+  return md;
+}
+
+}  // namespace
+
+Sha256::Sha256() : ctx_(std::make_unique<Ctx>()) { EVP_DigestInit_ex(ctx_->md, sha256_md(), nullptr); }
 
 Sha256::~Sha256() = default;
 
@@ -37,7 +53,7 @@ FileDigest Sha256::finish() {
   out.size = size_;
   unsigned int len = 0;
   EVP_DigestFinal_ex(ctx_->md, out.sha256.data(), &len);
-  EVP_DigestInit_ex(ctx_->md, EVP_sha256(), nullptr);
+  EVP_DigestInit_ex(ctx_->md, sha256_md(), nullptr);
   size_ = 0;
   return out;
 }
