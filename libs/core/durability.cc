@@ -30,8 +30,10 @@ std::atomic<std::uint64_t> g_syncfs{0};
 std::atomic<std::uint64_t> g_fallback_fsyncs{0};
 std::atomic<std::uint64_t> g_early_syncfs{0};
 
-// The distinct file systems of the barrier's handles, each as a descriptor
-// of its own (the early write-back's thread must not share the run's).
+// The distinct file systems of the barrier's handles, each as an open file
+// of its own. Not a dup of the run's handle: syncfs reports a write-back
+// error once per open file, so a sync of the early write-back on a shared
+// one would take the error the barrier has to see.
 std::vector<UniqueFd> one_fd_per_file_system(const BarrierDirs& dirs) {
   std::vector<UniqueFd> out;
   std::vector<dev_t> seen;
@@ -39,7 +41,9 @@ std::vector<UniqueFd> one_fd_per_file_system(const BarrierDirs& dirs) {
     if (!d->valid()) continue;
     struct stat st;
     if (::fstat(d->fd(), &st) != 0 || std::ranges::find(seen, st.st_dev) != seen.end()) continue;
-    int fd = ::fcntl(d->fd(), F_DUPFD_CLOEXEC, 0);
+    int fd;
+    do fd = ::openat(d->fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
     if (fd < 0) continue;
     seen.push_back(st.st_dev);
     out.emplace_back(fd);
