@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <iterator>
 #include <functional>
 #include <optional>
 #include <mutex>
@@ -184,6 +185,13 @@ WriteLog::WriteLog() = default;
 WriteLog::~WriteLog() = default;
 WriteLog::WriteLog(WriteLog&&) noexcept = default;
 WriteLog& WriteLog::operator=(WriteLog&&) noexcept = default;
+
+void WriteLog::absorb(WriteLog& other) {
+  files_.insert(files_.end(), std::make_move_iterator(other.files_.begin()),
+                std::make_move_iterator(other.files_.end()));
+  dirs_.insert(dirs_.end(), std::make_move_iterator(other.dirs_.begin()), std::make_move_iterator(other.dirs_.end()));
+  other.clear();
+}
 
 void WriteLog::start_early_writeback(const BarrierDirs& dirs) {
   stop_early_writeback();

@@ -38,6 +38,10 @@ class WriteLog {
     Tree tree;
     std::filesystem::path rel;
   };
+  // Takes over `other`'s entries, after this log's own; `other` is left
+  // empty (its early write-back, if any, is its own).
+  void absorb(WriteLog& other);
+
   const std::vector<Entry>& files() const { return files_; }
   const std::vector<Entry>& dirs() const { return dirs_; }
   void clear() {

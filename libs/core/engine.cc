@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include "core/background_extraction.h"
 #include "core/backup.h"
 #include "core/checksum.h"
 #include "core/config_merge.h"
@@ -244,10 +245,20 @@ PatchResult Run::execute() {
   // files. Their write-back starts while they are written.
   if (!config_.dry_run) dirs_->writes.start_early_writeback(barrier_dirs(*dirs_));
 
-  if (frame(1, [&] { return bodies_.backup(config_, *roots, *dirs_); })) return fail_early(1);
+  // The package is unpacked while the backup runs (the two write different
+  // trees); the unpacking's events and records join the run's after the
+  // backup's, as if it had started only now.
+  std::optional<BackgroundExtraction> unpacking;
+  if (frame(1, [&] {
+        unpacking.emplace(bodies_.extract, config_, *dirs_);
+        return bodies_.backup(config_, *roots, *dirs_);
+      })) {
+    if (unpacking) unpacking->abandon();
+    return fail_early(1);
+  }
 
   if (frame(2, [&]() -> Status {
-        auto subdir = bodies_.extract(config_, *dirs_);
+        auto subdir = unpacking->finish(*dirs_);
         if (!subdir) return std::unexpected(subdir.error());
         return own_staging_subdir(*subdir);
       })) {

@@ -7,10 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdio>
 #include <functional>
+#include <latch>
 #include <map>
 #include <memory>
 #include <string>
@@ -391,20 +393,24 @@ TEST_P(InjectionSweepTest, FailedMigrationLeavesProductionAsItWas) {
 using StageEnds = std::array<std::uint64_t, 5>;
 
 // The bodies of this build, counting changes into `ends`; `at_backup` runs
-// once the count has started. The rollback raises a second signal before it
-// begins, as an impatient operator would send one.
+// once the count has started. The unpacking runs beside the backup and
+// starts its changes only once the count has. The rollback raises a second
+// signal before it begins, as an impatient operator would send one.
 StageBodies counting_bodies(StageEnds& ends, std::function<void()> at_backup) {
   StageBodies b = default_stage_bodies();
+  auto counting = std::make_shared<std::latch>(1);
   auto backup = b.backup;
-  b.backup = [backup, at_backup, &ends](const UpdaterConfig& c, const RootDirs& roots, OperationalDirs& d) {
+  b.backup = [backup, at_backup, counting, &ends](const UpdaterConfig& c, const RootDirs& roots, OperationalDirs& d) {
     fault_injection::reset_count();
     at_backup();
+    counting->count_down();
     auto r = backup(c, roots, d);
     ends[1] = fault_injection::changes_seen();
     return r;
   };
   auto extract = b.extract;
-  b.extract = [extract, &ends](const UpdaterConfig& c, OperationalDirs& d) {
+  b.extract = [extract, counting, &ends](const UpdaterConfig& c, OperationalDirs& d) {
+    counting->wait();
     auto r = extract(c, d);
     ends[2] = fault_injection::changes_seen();
     return r;
@@ -455,12 +461,17 @@ TEST(InjectionSweepTest, EverySignalledChangeLeavesProductionAsItWas) {
               PatchResult::Success)
         << troubles(*cap);
   }
-  for (std::size_t s = 1; s <= 4; ++s) ASSERT_GT(ends[s], ends[s - 1]) << "stage " << s << " makes no change";
+  // Stages 1 and 2 run side by side: a change of either may come first, and
+  // a signal at one ends whichever of them sees it first.
+  ASSERT_GT(ends[1], 0u) << "stage 1 makes no change";
+  ASSERT_GT(ends[2], 0u) << "stage 2 makes no change";
+  ends[2] = std::max(ends[1], ends[2]);
+  for (std::size_t s = 3; s <= 4; ++s) ASSERT_GT(ends[s], ends[s - 1]) << "stage " << s << " makes no change";
 
   for (std::uint64_t n = 1; n <= ends[4]; ++n) {
-    std::size_t stage = 1;
+    std::size_t stage = 2;
     while (n > ends[stage]) ++stage;
-    SCOPED_TRACE(fmt::format("SIGTERM at change {} of {}, in stage {}", n, ends[4], stage));
+    SCOPED_TRACE(fmt::format("SIGTERM at change {} of {}, in stage {}", n, ends[4], stage == 2 ? "1 or 2" : std::to_string(stage)));
     Installation inst;
     log::Capture cap;
     StageEnds unused{};
@@ -471,12 +482,18 @@ TEST(InjectionSweepTest, EverySignalledChangeLeavesProductionAsItWas) {
     EXPECT_EQ(result, stage == 4 ? PatchResult::Destructive : PatchResult::PreFlight) << troubles(*cap);
     auto failed = cap->find("step failed");
     ASSERT_TRUE(failed.has_value()) << troubles(*cap);
-    EXPECT_EQ(failed->text("step"), std::to_string(stage));
+    if (stage == 2) {
+      EXPECT_TRUE(failed->text("step") == "1" || failed->text("step") == "2") << failed->text("step");
+    } else {
+      EXPECT_EQ(failed->text("step"), std::to_string(stage));
+    }
     EXPECT_NE(failed->text("error").find("interrupted by signal SIGTERM"), std::string::npos) << failed->text("error");
     EXPECT_EQ(cap->count("rollback failed"), 0u) << troubles(*cap);
     const std::string diff = differences(before, scan(inst.prod));
     EXPECT_TRUE(diff.empty()) << "production differs:\n" << diff << "events:\n" << troubles(*cap);
-    if (stage == 2 || stage == 3) {
+    if (failed->text("step") == "1") {
+      EXPECT_TRUE(fs::is_empty(inst.config.staging_dir)) << "the unpacking's folder is removed after a failed stage 1";
+    } else if (stage == 2 || stage == 3) {
       EXPECT_FALSE(fs::exists(inst.config.staging_dir)) << "staging is removed after a failed stage " << stage;
     }
     const std::string report = report_in(inst.prod);

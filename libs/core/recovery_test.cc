@@ -377,6 +377,44 @@ TEST_F(RecoveryTest, ABackupThatNoReplacementFollowedKeepsItsOwnCopy) {
   EXPECT_EQ(read_file(snapshot / "QVXServer/bin/run.sh"), "server 5.1\n");
 }
 
+// The package is unpacked while the backup runs, yet the log reads as if
+// the stages ran in turn; a backup that fails takes the unpacked folder,
+// and every event of it, with it.
+TEST_F(RecoveryTest, TheUnpackingBesideTheBackupLogsAfterItAndGoesWithIt) {
+  pack();
+  const Tree before = production(prod_);
+  {
+    StageBodies bodies = default_stage_bodies();
+    auto backup = bodies.backup;
+    bodies.backup = [backup](const UpdaterConfig& c, const RootDirs& roots, OperationalDirs& d) -> Status {
+      auto r = backup(c, roots, d);
+      if (!r) return r;
+      // Long enough for the unpacking to have finished beside it.
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      return std::unexpected("No space left on device (os error 28)");
+    };
+    EXPECT_EQ(run(bodies), PatchResult::PreFlight);
+    auto failed = cap_->find("step failed");
+    ASSERT_TRUE(failed.has_value()) << troubles(*cap_);
+    EXPECT_EQ(failed->text("step"), "1");
+    EXPECT_EQ(cap_->count("decompressing package"), 0u);
+    EXPECT_TRUE(fs::is_empty(config_.staging_dir)) << "the unpacked folder is removed";
+    EXPECT_EQ(differences(before, production(prod_)), "");
+  }
+  cap_->clear();
+  ASSERT_EQ(run(), PatchResult::Success) << troubles(*cap_);
+  std::vector<std::string> order;
+  for (const std::string& m : cap_->messages()) {
+    if (m == "backup snapshot created" || m == "decompressing package" ||
+        m == "tar.gz package decompressed into staging" || m == "running configuration diff & merge") {
+      order.push_back(m);
+    }
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"backup snapshot created", "decompressing package",
+                                             "tar.gz package decompressed into staging",
+                                             "running configuration diff & merge"}));
+}
+
 // A product folder that is a link in production stops the run before
 // anything changes, with an error that names it.
 TEST_F(RecoveryTest, ALinkedProductFolderStopsTheRun) {
