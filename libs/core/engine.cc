@@ -212,6 +212,10 @@ PatchResult Run::execute() {
     lock_ = std::move(*lock);
   }
   start_ = std::chrono::system_clock::now();
+  // The look for leftovers of interrupted runs walks the whole production
+  // tree; it looks while the checksum is computed, and removes after it.
+  std::optional<LeftoverScan> leftovers;
+  if (lock_.valid()) leftovers.emplace(config_.production_dir, std::vector{config_.staging_dir, config_.backup_dir});
 
   if (frame(0, [&] { return checksum_stage(config_, checksum_verified_); })) return fail_early(0);
   start_updater_digest();
@@ -239,8 +243,12 @@ PatchResult Run::execute() {
   }
   // Under the run lock no updater is writing a temporary file, so any there
   // is what an interrupted run left.
-  remove_leftover_temp_files(dirs_->production, config_.production_dir, config_.dry_run,
-                             {&dirs_->staging, &dirs_->backup});
+  if (leftovers) {
+    leftovers->finish(dirs_->production, config_.production_dir, config_.dry_run, {&dirs_->staging, &dirs_->backup});
+  } else {
+    remove_leftover_temp_files(dirs_->production, config_.production_dir, config_.dry_run,
+                               {&dirs_->staging, &dirs_->backup});
+  }
   // From here on the run writes: the backup, the staging tree, the merged
   // files. Their write-back starts while they are written.
   if (!config_.dry_run) dirs_->writes.start_early_writeback(barrier_dirs(*dirs_));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "core/dir_handle.h"
@@ -23,5 +24,32 @@ namespace qvx {
 // a snapshot keeps what it kept.
 void remove_leftover_temp_files(const Dir& production, const std::filesystem::path& production_dir, bool dry_run,
                                 const std::vector<const Dir*>& skip = {});
+
+// The same sweep with its walk begun early, on a thread of its own, while
+// the caller does other work (the run's checksum): the walk only looks, and
+// finish() removes and logs. Under the installation's lock no run writes a
+// temporary file in the meantime, so what the walk found is still there.
+class LeftoverScan {
+ public:
+  // Begins walking the folder at `production` (an ordinary path, links in
+  // it followed), passing over the folders at `skip` that exist now. Does
+  // nothing where the folder cannot be opened or no thread started.
+  LeftoverScan(const std::filesystem::path& production, const std::vector<std::filesystem::path>& skip);
+  // Stops the walk, if still going, and waits for it.
+  ~LeftoverScan();
+  LeftoverScan(const LeftoverScan&) = delete;
+  LeftoverScan& operator=(const LeftoverScan&) = delete;
+
+  // Waits for the walk, then does what remove_leftover_temp_files(
+  // production, production_dir, dry_run, skip) does, with the walk's
+  // findings: when the walk was of another folder than `production`, went
+  // into a folder of `skip`, or never began, it sweeps afresh. Call once.
+  void finish(const Dir& production, const std::filesystem::path& production_dir, bool dry_run,
+              const std::vector<const Dir*>& skip);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
 
 }  // namespace qvx

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <functional>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/test_support.h"
@@ -33,10 +34,16 @@ std::vector<std::string> sorted(std::vector<std::string> v) {
 // links from production point into.
 class LeftoversTest : public ::testing::Test {
  protected:
-  void sweep(bool dry_run) {
+  // `ahead`: through a walk begun before, as the run begins it.
+  void sweep(bool dry_run, bool ahead = false) {
     auto dir = Dir::open(prod_);
     ASSERT_TRUE(dir) << dir.error();
-    remove_leftover_temp_files(*dir, prod_, dry_run);
+    if (ahead) {
+      LeftoverScan scan(prod_, {});
+      scan.finish(*dir, prod_, dry_run, {});
+    } else {
+      remove_leftover_temp_files(*dir, prod_, dry_run);
+    }
   }
 
   // The engine's events, sorted: the walk's order is the listing's.
@@ -69,8 +76,8 @@ TEST_F(LeftoversTest, RemovesOnlyRegularFilesOfTheTemporaryNameAnywhereInTheTree
       {"QVXServer/cfg/.a.tmp.0042.0", false},  // no process id is written so
       {"QVXServer/cfg/.a.TMP.4242.0", false},
   };
-  for (bool dry_run : {false, true}) {
-    SCOPED_TRACE(dry_run ? "dry run" : "run");
+  for (auto [dry_run, ahead] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+    SCOPED_TRACE(std::string(dry_run ? "dry run" : "run") + (ahead ? ", walked ahead" : ""));
     fs::remove_all(prod_);
     fs::remove_all(outside_);
     for (const auto& n : names) write_file(prod_ / n.rel, "content of " + n.rel);
@@ -96,7 +103,7 @@ TEST_F(LeftoversTest, RemovesOnlyRegularFilesOfTheTemporaryNameAnywhereInTheTree
     const auto outside_before = tree_listing(outside_);
     cap_->clear();
 
-    sweep(dry_run);
+    sweep(dry_run, ahead);
     EXPECT_EQ(tree_listing(prod_), expected);
     EXPECT_EQ(tree_listing(outside_), outside_before);
     EXPECT_EQ(events(), sorted(expected_events));
@@ -119,6 +126,43 @@ TEST_F(LeftoversTest, TheStagingAndBackupFoldersAreNotEntered) {
   EXPECT_FALSE(fs::exists(prod_ / leftover));
   EXPECT_EQ(read_file(prod_ / "patch/backup/20250101_000000" / leftover), "a copy the snapshot keeps");
   EXPECT_EQ(read_file(prod_ / "patch/staging/20250101_000000" / leftover), "staged");
+}
+
+// A walk begun before the run opened its folders: they may be there from the
+// start, or made while the walk goes on (it may then have gone into them,
+// and the folder it walked may even have been replaced): what they hold
+// stays either way, and the leftovers elsewhere go.
+TEST_F(LeftoversTest, AWalkBegunEarlyPassesOverTheFoldersOfTheRun) {
+  const std::string leftover = temp_file_name("app.conf");
+  for (const char* when : {"before the walk", "during the walk", "production replaced"}) {
+    SCOPED_TRACE(when);
+    fs::remove_all(tmp_.path());
+    for (int i = 0; i < 200; ++i) write_file(prod_ / fmt::format("m{}/sub/{}", i, leftover), "left over");
+    const fs::path backup = prod_ / "patch/backup", staging = prod_ / "patch/staging";
+    auto fill = [&] {
+      write_file(backup / "20250101_000000" / leftover, "a copy the snapshot keeps");
+      write_file(staging / "20250101_000000" / leftover, "staged");
+    };
+    if (std::string_view(when) == "before the walk") fill();
+    LeftoverScan scan(prod_, {staging, backup});
+    if (std::string_view(when) != "before the walk") fill();
+    if (std::string_view(when) == "production replaced") {
+      fs::rename(prod_, tmp_.path() / "old-prod");
+      fs::create_directories(prod_);
+      fs::rename(tmp_.path() / "old-prod/patch", prod_ / "patch");
+      write_file(prod_ / "m0" / leftover, "left over in the new one");
+    }
+    auto dir = Dir::open(prod_);
+    auto b = Dir::open(backup);
+    auto st = Dir::open(staging);
+    ASSERT_TRUE(dir && b && st);
+    scan.finish(*dir, prod_, false, {&*st, &*b});
+    EXPECT_EQ(read_file(backup / "20250101_000000" / leftover), "a copy the snapshot keeps");
+    EXPECT_EQ(read_file(staging / "20250101_000000" / leftover), "staged");
+    for (const auto& [path, what] : tree_listing(prod_)) {
+      EXPECT_FALSE(path.ends_with(leftover) && !path.starts_with("patch/")) << path << " is left";
+    }
+  }
 }
 
 TEST_F(LeftoversTest, AFileThatCannotBeRemovedIsLoggedAndTheOthersStillGo) {
