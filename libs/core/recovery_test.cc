@@ -18,8 +18,10 @@
 #include <gtest/gtest.h>
 
 #include "core/checksum.h"
+#include "core/dir_handle.h"
 #include "core/durability.h"
 #include "core/engine.h"
+#include "core/report.h"
 #include "core/test_support.h"
 #include "log/capture.h"
 
@@ -293,6 +295,35 @@ TEST_F(RecoveryTest, ARunIsMadeDurableByTwoBarriers) {
   EXPECT_EQ(after.fallback_fsyncs - before.fallback_fsyncs, 0u);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_EQ(barrier_counts().early_syncfs_calls, after.early_syncfs_calls);
+}
+
+// Nothing is written between the last barrier and the report: a backup
+// entry that still shares its file with production (a configuration file
+// the merge left as it was) gets its own copy before that barrier.
+TEST_F(RecoveryTest, NothingIsWrittenBetweenTheLastBarrierAndTheReport) {
+  put_file(prod_ / "QVXServer/conf/same.properties", "a=1\n");
+  stage("QVXServer/conf/same.properties", "a=1\n");
+  pack();
+  StageBodies bodies = default_stage_bodies();
+  std::uint64_t after_replacement = 0, at_report = 0;
+  auto replace = bodies.replace;
+  bodies.replace = [&](const UpdaterConfig& c, const SharedProgress& p, log::Span& bar, OperationalDirs& d,
+                       const RootDirs& roots, FileOpList& ops) {
+    auto r = replace(c, p, bar, d, roots, ops);
+    after_replacement = fault_injection::changes_seen();
+    return r;
+  };
+  auto write_report = bodies.write_report;
+  bodies.write_report = [&](const ReportInputs& in) {
+    at_report = fault_injection::changes_seen();
+    write_report(in);
+  };
+  ASSERT_EQ(run(bodies), PatchResult::Success) << troubles(*cap_);
+  EXPECT_EQ(at_report, after_replacement);
+  fs::path snapshot;
+  for (const auto& e : fs::directory_iterator(config_.backup_dir)) snapshot = e.path();
+  ASSERT_TRUE(fs::exists(snapshot / "QVXServer/conf/same.properties"));
+  EXPECT_EQ(fs::hard_link_count(prod_ / "QVXServer/conf/same.properties"), 1u);
 }
 
 // Two versioned products: both switch after one barrier for both new

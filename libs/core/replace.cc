@@ -586,9 +586,14 @@ std::expected<void, std::string> replace_active_files(const UpdaterConfig& confi
     }
   }
   if (ahead) ahead->stop();
+  // Every name the run renames over is known now: a backup entry that still
+  // shares its file with production (a merge that changed nothing) gets a
+  // copy of its own, in time for the barrier.
+  detach_linked_backups(dirs);
 
-  // Every rename of the run (merge, record switches, replacements) on disk
-  // before the stage counts as done and the report says so.
+  // Every rename of the run (merge, record switches, replacements) and
+  // those copies on disk before the stage counts as done and the report
+  // says so.
   if (auto r = durability_barrier(barrier_dirs(dirs), dirs.writes); !r) return std::unexpected(r.error());
   bar.set_position(total);
   const auto replaced = std::ranges::count(ops, FileOpKind::Replaced, &FileOp::kind);

@@ -113,7 +113,12 @@ void detach_linked_backups(OperationalDirs& dirs) {
       (void)snapshot->remove_file(temp);
       log::warn("backup", "backup entry still shares its file with production",
                 {{"path", log::path(rel)}, {"error", renamed.error()}});
+      continue;
     }
+    // For the barrier that follows: the copy and its folder's new entry.
+    const fs::path in_backup = fs::path(dirs.snapshot->name()) / rel;
+    dirs.writes.wrote(Tree::Backup, in_backup);
+    dirs.writes.changed_dir(Tree::Backup, in_backup.parent_path());
   }
   dirs.linked_backups.clear();
 }

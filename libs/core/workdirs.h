@@ -80,8 +80,8 @@ void record_placement(OperationalDirs& dirs, const std::filesystem::path& stagin
 // Turns every linked backup entry whose production name still names the
 // same file into a copy of its own, so the snapshot keeps the content it
 // had whatever later changes the file in place. For a run that ends before
-// (or without) renaming over those names. Problems are logged (WARN) and
-// passed over.
+// (or without) renaming over those names; the copies go into dirs.writes for
+// the next barrier. Problems are logged (WARN) and passed over.
 void detach_linked_backups(OperationalDirs& dirs);
 
 // Takes the installation's run lock: an exclusive flock on the production
