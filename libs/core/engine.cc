@@ -6,6 +6,7 @@
 #include <iterator>
 #include <optional>
 #include <system_error>
+#include <thread>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -69,8 +70,10 @@ Status checksum_stage(const UpdaterConfig& config, bool& verified) {
   return {};
 }
 
-// Threads that read the placed files back for the check after stage 4.
-constexpr unsigned kVerifyThreads = 4;
+// Threads that read the placed files back for the check after stage 4:
+// reading and hashing a few thousand files is CPU work that scales, at
+// most as far as the machine does.
+const unsigned kVerifyThreads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
 
 bool ends_with_sql(std::string name) {
   std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
