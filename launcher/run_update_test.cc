@@ -155,13 +155,20 @@ class RunUpdateTest : public ::testing::Test {
     return sum;
   }
 
+  // Each puts a new file in place by a rename, as an installer would: the
+  // file of a run that has just ended may still be mapped for a moment, and
+  // writing into it then fails with ETXTBSY.
   void installRealUpdater() {
-    fs::copy_file(QVX_UPDATER_BIN, install_ / "qvx-updater", fs::copy_options::overwrite_existing);
-    fs::permissions(install_ / "qvx-updater", static_cast<fs::perms>(0755));
+    const fs::path next = install_ / "qvx-updater.next";
+    fs::copy_file(QVX_UPDATER_BIN, next, fs::copy_options::overwrite_existing);
+    fs::permissions(next, static_cast<fs::perms>(0755));
+    fs::rename(next, install_ / "qvx-updater");
   }
 
   void installStandInUpdater(const std::string& script) {
-    put_file(install_ / "qvx-updater", "#!/bin/sh\n" + script, 0755);
+    const fs::path next = install_ / "qvx-updater.next";
+    put_file(next, "#!/bin/sh\n" + script, 0755);
+    fs::rename(next, install_ / "qvx-updater");
   }
 
   // The launcher started from the installation; the caller waits for its
