@@ -307,10 +307,9 @@ PatchResult Run::execute() {
     }
     set_stage_status(progress_, 4, StageStatus::done());
   }
-  if (!config_.dry_run) {
-    detach_linked_backups(*dirs_);
-    verify_placed_files();
-  }
+  // The replacement gave every backup entry that still shared its file with
+  // production a copy of its own, before its last barrier.
+  if (!config_.dry_run) verify_placed_files();
 
   if (frame(5, [&] { return migration_stage(); })) {
     log::Span bar;
