@@ -18,6 +18,7 @@
 #include "app/updater/settings.h"
 #include "app/updater/tui/run.h"
 #include "core/engine.h"
+#include "core/open_files.h"
 #include "core/prompt.h"
 #include "core/qvxserver_conf.h"
 #include "core/worker.h"
@@ -87,6 +88,8 @@ int fail(ErrorReport report) {
 }
 
 int run(int argc, char** argv) {
+  // Before the first thread (the log's) starts.
+  prepare_open_files();
   if (auto hooks = install_error_hooks(); !hooks) return fail(ErrorReport::make(hooks.error()));
 
   auto cli = parse_cli(std::vector<std::string>(argv + 1, argv + argc));

@@ -8,7 +8,6 @@
 #include <system_error>
 #include <thread>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <fmt/format.h>
@@ -21,6 +20,7 @@
 #include "core/extraction.h"
 #include "core/file_digest.h"
 #include "core/leftovers.h"
+#include "core/open_files.h"
 #include "core/interrupt.h"
 #include "core/preflight.h"
 #include "core/replace.h"
@@ -459,16 +459,6 @@ PatchResult Run::fail_destructive(std::size_t stage, log::Span& bar) {
   return stage == 4 ? PatchResult::Destructive : PatchResult::Migration;
 }
 
-// The merge keeps a handle of every folder it wrote a file in until the
-// replacement renames the file, a few thousand in a large package: more
-// than the usual soft limit of 1024 open files, far less than the hard one.
-void allow_open_files_up_to_hard_limit() {
-  struct rlimit limit;
-  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
-  limit.rlim_cur = limit.rlim_max;
-  (void)::setrlimit(RLIMIT_NOFILE, &limit);
-}
-
 }  // namespace
 
 StageBodies default_stage_bodies() {
@@ -497,7 +487,7 @@ PatchResult run_update(const UpdaterConfig& config, const SharedProgress& progre
   // A termination signal during the run fails the stage at work instead of
   // ending the process half-way.
   InterruptHandlers handlers;
-  allow_open_files_up_to_hard_limit();
+  prepare_open_files();
   return Run(config, progress, show_progress_bars, bodies).execute();
 }
 
