@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -299,7 +300,12 @@ unsigned merge_threads() { return std::max(1u, std::min(kMergeThreads, std::thre
 void run_in_order(TreeMerge& m, const std::vector<Job>& jobs, std::vector<JobResult>& results,
                   std::vector<char>& finished, const std::function<bool(std::size_t)>& take) {
   std::mutex mu;
-  std::condition_variable cv;
+  // Workers wait for room in the window, the run's thread for one job: each
+  // is woken only for what it waits for, not by every job that ends.
+  std::condition_variable room_cv;
+  std::condition_variable done_cv;
+  constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+  std::size_t awaited = kNone;  // the job the run's thread waits for
   std::size_t next = 0;   // the next job to start
   std::size_t taken = 0;  // the jobs taken over so far
   bool stop = false;
@@ -308,16 +314,18 @@ void run_in_order(TreeMerge& m, const std::vector<Job>& jobs, std::vector<JobRes
       std::size_t i;
       {
         std::unique_lock lock(mu);
-        cv.wait(lock, [&] { return stop || next >= jobs.size() || next < taken + kAhead; });
+        room_cv.wait(lock, [&] { return stop || next >= jobs.size() || next < taken + kAhead; });
         if (stop || next >= jobs.size()) return;
         i = next++;
       }
       m.run(jobs[i], results[i]);
+      bool wake = false;
       {
         std::lock_guard lock(mu);
         finished[i] = 1;
+        wake = awaited == i;
       }
-      cv.notify_all();
+      if (wake) done_cv.notify_one();
     }
   };
   const std::size_t n = std::min<std::size_t>(merge_threads(), jobs.size());
@@ -327,7 +335,11 @@ void run_in_order(TreeMerge& m, const std::vector<Job>& jobs, std::vector<JobRes
   for (std::size_t i = 0; i < jobs.size(); ++i) {
     {
       std::unique_lock lock(mu);
-      cv.wait(lock, [&] { return finished[i] != 0; });
+      if (finished[i] == 0) {
+        awaited = i;
+        done_cv.wait(lock, [&] { return finished[i] != 0; });
+        awaited = kNone;
+      }
     }
     const bool go_on = take(i);
     {
@@ -335,8 +347,13 @@ void run_in_order(TreeMerge& m, const std::vector<Job>& jobs, std::vector<JobRes
       taken = i + 1;
       if (!go_on) stop = true;
     }
-    cv.notify_all();
-    if (!go_on) break;
+    // One more job fits in the window; a stop is for every worker.
+    if (go_on) {
+      room_cv.notify_one();
+    } else {
+      room_cv.notify_all();
+      break;
+    }
   }
   for (auto& t : pool) t.join();
 }

@@ -179,9 +179,12 @@ class StagingTree {
 };
 
 // The writer threads of one extraction and the bound on the content they
-// hold: about 4, and 32 MiB in all.
+// hold: up to 8, and 32 MiB in all. Most entries are small files and
+// folders, so the writers spend their time in the file system's creation
+// calls; with 4 the reading thread waited for room about a fifth of the
+// unpacking.
 unsigned writer_threads() {
-  return std::min(4u, std::max(1u, std::thread::hardware_concurrency()));
+  return std::min(8u, std::max(1u, std::thread::hardware_concurrency()));
 }
 constexpr std::size_t kInFlightCap = 32u << 20;
 

@@ -84,9 +84,11 @@ class TarFeed {
     std::size_t len = 0;
   };
   // Chunks held back for the reader and the header look-up, and the ring's
-  // size: what is neither held nor handed out is decoded ahead.
+  // size: what is neither held nor handed out is decoded ahead. The decoder
+  // is the slowest step of the unpacking; 7 MiB ahead keep it at work while
+  // the reader waits for the writers to catch up.
   static constexpr std::size_t kHeld = 3;
-  static constexpr std::size_t kSlots = 8;
+  static constexpr std::size_t kSlots = 32;
 
   void produce();
   // The next decoded chunk, null at the end of the stream.

@@ -8,6 +8,9 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <deque>
+#include <iterator>
+#include <limits>
 #include <thread>
 #include <unordered_map>
 
@@ -83,6 +86,7 @@ std::optional<KeyValue> key_value(std::string_view line) {
 // empty last line.
 std::vector<std::string_view> split_lines(std::string_view text) {
   std::vector<std::string_view> lines;
+  lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   std::size_t pos = 0;
   while (pos < text.size()) {
     auto nl = text.find('\n', pos);
@@ -117,8 +121,10 @@ std::expected<PropertyEntries, std::string> parse_property_entries(std::string_v
   // inside a multi-byte sequence.
   if (!is_valid_utf8(source_text)) return std::unexpected(std::string(kNotUtf8));
   PropertyEntries entries;
+  const std::vector<std::string_view> lines = split_lines(source_text);
   std::unordered_map<std::string_view, std::size_t> place;
-  for (std::string_view line : split_lines(source_text)) {
+  place.reserve(lines.size());
+  for (std::string_view line : lines) {
     auto kv = key_value(line);
     if (!kv) continue;
     auto [it, fresh] = place.try_emplace(kv->key, entries.size());
@@ -137,15 +143,32 @@ std::expected<std::optional<std::string>, std::string> patch_properties_text(
   const std::vector<std::string_view> lines = split_lines(target_text);
 
   // Every line of each key, ascending: the first is the one a value is
-  // set on, the others are the repetitions.
+  // set on, the others are the repetitions. Kept as a chain through the
+  // lines (each line's next of the same key), not as a list per key: a
+  // large file would otherwise make one allocation per key.
+  constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+  struct Chain {
+    std::size_t first;
+    std::size_t last;
+  };
   std::vector<std::optional<KeyValue>> parsed(lines.size());
-  std::unordered_map<std::string_view, std::vector<std::size_t>> lines_of_key;
+  std::vector<std::size_t> next_of_key(lines.size(), kNone);
+  std::unordered_map<std::string_view, Chain> lines_of_key;
+  lines_of_key.reserve(lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i) {
     parsed[i] = key_value(lines[i]);
-    if (parsed[i]) lines_of_key[parsed[i]->key].push_back(i);
+    if (!parsed[i]) continue;
+    auto [it, fresh] = lines_of_key.try_emplace(parsed[i]->key, Chain{i, i});
+    if (!fresh) {
+      next_of_key[it->second.last] = i;
+      it->second.last = i;
+    }
   }
 
-  std::vector<std::string> output(lines.begin(), lines.end());
+  // The lines as they stand, or as rewritten: a rewritten line lives in
+  // `rewrites`, whose strings stay where they are as it grows.
+  std::vector<std::string_view> output(lines.begin(), lines.end());
+  std::deque<std::string> rewrites;
   std::vector<bool> remove(lines.size(), false);
   std::vector<const PropertyEntry*> missing;
   bool rewritten = false;
@@ -157,21 +180,20 @@ std::expected<std::optional<std::string>, std::string> patch_properties_text(
       missing.push_back(&entry);
       continue;
     }
-    const std::vector<std::size_t>& at = found->second;
-    const std::size_t first = at.front();
+    const std::size_t first = found->second.first;
     if (parsed[first]->value != entry.value) {
       if (dry_run) {
         log::info(kTarget,
                   fmt::format("[dry-run] {}: \"{}\" -> \"{}\"", entry.key, parsed[first]->value, entry.value));
       } else {
-        output[first] = fmt::format("{}={}", entry.key, entry.value);
+        output[first] = rewrites.emplace_back(fmt::format("{}={}", entry.key, entry.value));
         rewritten = true;
       }
     }
-    for (std::size_t k = 1; k < at.size(); ++k) {
+    for (std::size_t k = next_of_key[first]; k != kNone; k = next_of_key[k]) {
       log::info(kTarget, "removing duplicate key",
-                {{"key", log::display(entry.key)}, {"line", static_cast<std::uint64_t>(at[k] + 1)}});
-      remove[at[k]] = true;
+                {{"key", log::display(entry.key)}, {"line", static_cast<std::uint64_t>(k + 1)}});
+      remove[k] = true;
       any_removed = true;
     }
   }
@@ -194,7 +216,7 @@ std::expected<std::optional<std::string>, std::string> patch_properties_text(
   }
   for (const PropertyEntry* entry : missing) {
     log::info(kTarget, "appending missing property", {{"key", log::display(entry->key)}});
-    out += fmt::format("{}={}\n", entry->key, entry->value);
+    fmt::format_to(std::back_inserter(out), "{}={}\n", entry->key, entry->value);
   }
   return out;
 }

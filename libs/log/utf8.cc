@@ -1,6 +1,7 @@
 #include "log/utf8.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace qvx {
 namespace {
@@ -41,7 +42,16 @@ std::size_t sequence_length(std::string_view s, std::size_t i, std::size_t& bad)
 
 bool is_valid_utf8(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size();) {
-    // Log text is mostly ASCII: those bytes need no decoding.
+    // Log text is mostly ASCII: those bytes need no decoding, and eight of
+    // them are checked at once.
+    if (i + 8 <= bytes.size()) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes.data() + i, sizeof word);
+      if ((word & 0x8080808080808080ull) == 0) {
+        i += 8;
+        continue;
+      }
+    }
     if (static_cast<std::uint8_t>(bytes[i]) < 0x80) {
       ++i;
       continue;

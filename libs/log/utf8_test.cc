@@ -24,6 +24,11 @@ TEST(Utf8, ValidityAndLossyReplacement) {
       {"\xED\xA0\x80", false, r + r + r},      // surrogate
       {"\xF4\x90\x80\x80", false, r + r + r + r},  // above U+10FFFF
       {"end\xE2", false, "end" + r},
+      // Past eight ASCII bytes, checked a word at a time: a sequence
+      // across the word's end, a bad byte after whole words, a cut tail.
+      {"abcdefg\xC3\xA9 and more", true, "abcdefg\xC3\xA9 and more"},
+      {"0123456789abcdef\xFFtail", false, "0123456789abcdef" + r + "tail"},
+      {"01234567\xE2\x82", false, "01234567" + r},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(is_valid_utf8(c.bytes), c.valid) << c.lossy;
