@@ -21,8 +21,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kTarget = "engine";
-// Listing folders is all system calls and scales with threads.
-unsigned sweep_threads() { return std::clamp(std::thread::hardware_concurrency(), 1u, 8u); }
+// Listing folders is all system calls and scales with threads. The walk
+// runs beside the checksum, which needs one processor of its own; on this
+// kind of machine 14 threads end the walk about when the checksum ends.
+unsigned sweep_threads() { return std::clamp(std::thread::hardware_concurrency(), 1u, 14u); }
 
 // What the walk found, reported afterwards on the caller's thread.
 struct Finding {
