@@ -268,11 +268,16 @@ PatchResult Run::execute() {
     return fail_early(1);
   }
 
+  bool unpacking_taken = false;
   if (frame(2, [&]() -> Status {
+        unpacking_taken = true;
         auto subdir = unpacking->finish(*dirs_);
         if (!subdir) return std::unexpected(subdir.error());
         return own_staging_subdir(*subdir);
       })) {
+    // A signal before stage 2 began: the unpacking stops and its folder
+    // goes before staging is cleared and the report is written.
+    if (!unpacking_taken) unpacking->abandon();
     return fail_early(2);
   }
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -430,6 +431,28 @@ TEST_F(RecoveryTest, TheUnpackingBesideTheBackupLogsAfterItAndGoesWithIt) {
     EXPECT_EQ(failed->text("step"), "1");
     EXPECT_EQ(cap_->count("decompressing package"), 0u);
     EXPECT_TRUE(fs::is_empty(config_.staging_dir)) << "the unpacked folder is removed";
+    EXPECT_EQ(differences(before, production(prod_)), "");
+  }
+  cap_->clear();
+  {
+    // A signal once the backup is done, before stage 2 begins: stage 2
+    // fails with it, and nothing the unpacking made or logged is left.
+    StageBodies bodies = default_stage_bodies();
+    auto backup = bodies.backup;
+    bodies.backup = [backup](const UpdaterConfig& c, const RootDirs& roots, OperationalDirs& d) -> Status {
+      auto r = backup(c, roots, d);
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      ::raise(SIGTERM);
+      return r;
+    };
+    EXPECT_EQ(run(bodies), PatchResult::PreFlight);
+    auto failed = cap_->find("step failed");
+    ASSERT_TRUE(failed.has_value()) << troubles(*cap_);
+    EXPECT_EQ(failed->text("step"), "2");
+    EXPECT_NE(failed->text("error").find("interrupted by signal SIGTERM"), std::string::npos);
+    EXPECT_EQ(cap_->count("decompressing package"), 0u);
+    EXPECT_EQ(cap_->count("could not remove the unused staging subfolder"), 0u);
+    EXPECT_FALSE(fs::exists(config_.staging_dir)) << "staging is removed after a failed stage 2";
     EXPECT_EQ(differences(before, production(prod_)), "");
   }
   cap_->clear();
