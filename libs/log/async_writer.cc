@@ -109,6 +109,28 @@ void AsyncWriter::write_line(std::string_view line) {
   if (was_empty) s.wake.notify_one();
 }
 
+void AsyncWriter::write_lines(std::string_view text, std::span<const std::size_t> ends) {
+  State& s = *state_;
+  bool was_empty;
+  {
+    std::lock_guard lock(s.mu);
+    was_empty = s.ends.empty();
+    std::size_t begin = 0;
+    for (std::size_t end : ends) {
+      if (s.stopping || s.outstanding.load(std::memory_order_relaxed) >= s.capacity) {
+        s.dropped.fetch_add(1, std::memory_order_relaxed);
+      } else {
+        s.text.append(text.substr(begin, end - begin));
+        s.ends.push_back(s.text.size());
+        s.outstanding.fetch_add(1, std::memory_order_relaxed);
+      }
+      begin = end;
+    }
+    if (s.ends.empty()) return;
+  }
+  if (was_empty) s.wake.notify_one();
+}
+
 std::uint64_t AsyncWriter::dropped() const { return state_->dropped.load(std::memory_order_relaxed); }
 
 WriterGuard::WriterGuard(std::function<void()> release) { releases_.push_back(std::move(release)); }

@@ -34,6 +34,9 @@ class AsyncWriter : public LineSink {
                                                    std::size_t capacity = kDefaultCapacity);
 
   void write_line(std::string_view line) override;
+  // The lines in order under one lock; each is dropped or kept as
+  // write_line would.
+  void write_lines(std::string_view text, std::span<const std::size_t> ends) override;
 
   // The number of lines dropped so far because the queue was full or the
   // writer had stopped.

@@ -38,16 +38,29 @@ std::shared_ptr<const Registry> recording(DeferredEvents& into, const std::share
 DeferEvents::DeferEvents(DeferredEvents& into, const std::shared_ptr<const Registry>& filter_by)
     : scope_(recording(into, filter_by)) {}
 
+// The events go out as one batch: each layer takes them in one call, and
+// reads the clock once for them, as they are emitted at one moment.
 void DeferredEvents::emit() {
   auto reg = current_registry();
   if (reg) {
     std::vector<Field> fields;
+    std::vector<std::pair<std::size_t, std::size_t>> spans;  // where each event's fields are
+    std::vector<const Stored*> kept;
     for (Stored& s : events_) {
       if (!reg->enabled(s.level, s.target)) continue;
-      fields.clear();
+      spans.emplace_back(fields.size(), s.fields.size());
       for (auto& [name, value] : s.fields) fields.push_back(Field{name, std::move(value)});
-      reg->event(Event{s.level, s.target, s.message, std::span<const Field>(fields), current_span()});
+      kept.push_back(&s);
     }
+    const SpanId span = current_span();
+    std::vector<Event> batch;
+    batch.reserve(kept.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+      const Stored& s = *kept[i];
+      batch.push_back(Event{s.level, s.target, s.message,
+                            std::span<const Field>(fields).subspan(spans[i].first, spans[i].second), span});
+    }
+    if (!batch.empty()) reg->events(batch);
   }
   events_.clear();
 }

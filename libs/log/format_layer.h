@@ -23,6 +23,8 @@ class FormatLayer : public Layer {
   FormatLayer(std::shared_ptr<LineSink> sink, LineStyle style, TimestampFn timestamp = LocalTimestamp{});
 
   void on_event(const Event& event) override;
+  // One time for all, and the lines to the sink in one call.
+  void on_events(std::span<const Event> events) override;
 
  private:
   std::shared_ptr<LineSink> sink_;

@@ -2,6 +2,8 @@
 // terminal UI's log pane, the test capture) is a Layer in the registry.
 #pragma once
 
+#include <span>
+
 #include "event.h"
 #include "filter.h"
 
@@ -14,6 +16,11 @@ class Layer {
   virtual ~Layer() = default;
 
   virtual void on_event(const Event& event) = 0;
+  // Several events in order, emitted at one moment: a layer that stamps
+  // each event with the time may read the clock once for all of them.
+  virtual void on_events(std::span<const Event> events) {
+    for (const Event& e : events) on_event(e);
+  }
   virtual void on_span_open(const SpanInfo&) {}
   virtual void on_span_enter(SpanId) {}
   virtual void on_span_exit(SpanId) {}

@@ -1,5 +1,6 @@
 #include "log/line_format.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -38,6 +39,33 @@ std::string_view level_color(Level level) {
     case Level::Trace: return "\x1b[35m";
   }
   return "";
+}
+
+// True when every byte is printable ASCII (0x20..0x7E), and, with
+// `quoting`, none is a quote mark or a backslash: such text is valid UTF-8
+// and needs no escape, so it goes out in one append. Most log text is like
+// that; it is checked eight bytes at a time.
+bool needs_no_escape(std::string_view s, bool quoting) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+  // Each is nonzero when some byte of `w` is below `n` (n <= 0x80).
+  auto has_less = [](std::uint64_t w, std::uint64_t n) { return (w - kOnes * n) & ~w & kHigh; };
+  auto bad_word = [&](std::uint64_t w) {
+    std::uint64_t bad = (w & kHigh) | has_less(w, 0x20) | ((w + kOnes) & kHigh);  // >= 0x80, < 0x20, 0x7F
+    if (quoting) bad |= has_less(w ^ (kOnes * '"'), 1) | has_less(w ^ (kOnes * '\\'), 1);
+    return bad != 0;
+  };
+  std::size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, s.data() + i, sizeof w);
+    if (bad_word(w)) return false;
+  }
+  for (; i < s.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c < 0x20 || c >= 0x7f || (quoting && (c == '"' || c == '\\'))) return false;
+  }
+  return true;
 }
 
 void append_hex_escape(std::string& out, unsigned code) { fmt::format_to(std::back_inserter(out), "\\u{{{:x}}}", code); }
@@ -130,6 +158,10 @@ LineStyle console_style_from_env() {
 LineStyle file_style() { return LineStyle{false, false}; }
 
 void append_display_escaped(std::string& out, std::string_view text) {
+  if (needs_no_escape(text, /*quoting=*/false)) {
+    out.append(text);
+    return;
+  }
   with_valid_utf8(text, [&](std::string_view s) {
     std::size_t run = 0;  // start of the pending unescaped stretch
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -161,6 +193,10 @@ namespace {
 
 // The escapes of a quoted value; `quoting` adds those of the quote marks.
 void append_value_escaped(std::string& out, std::string_view text, bool quoting) {
+  if (needs_no_escape(text, quoting)) {
+    out.append(text);
+    return;
+  }
   with_valid_utf8(text, [&](std::string_view s) {
     std::size_t run = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {

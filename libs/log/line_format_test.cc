@@ -217,6 +217,29 @@ TEST(Escapes, QuotedFormEscapesLikeDebugStrings) {
   }
 }
 
+// Printable ASCII is checked a word at a time: a byte that needs attention
+// must be caught wherever in a word it sits, and the bytes at the edges of
+// the printable range must pass as they are.
+TEST(Escapes, EveryPositionOfALongTextIsLookedAt) {
+  const std::string specials[] = {"\x1b", "\x07", "\x7f", "\x1f", std::string(1, '\0'), "\t", "\n", "\"",
+                                  "\\", "\xC2\x85", "\xFF", "\xC3\xA9", " ", "~"};
+  for (const std::string& special : specials) {
+    std::string alone_display, alone_quoted;
+    append_display_escaped(alone_display, special);
+    append_quoted(alone_quoted, special);
+    alone_quoted = alone_quoted.substr(1, alone_quoted.size() - 2);
+    for (std::size_t at = 0; at <= 17; ++at) {
+      const std::string before(at, 'a'), after(17 - at, 'b');
+      const std::string in = before + special + after;
+      std::string display, quoted;
+      append_display_escaped(display, in);
+      append_quoted(quoted, in);
+      EXPECT_EQ(display, before + alone_display + after) << "at " << at << " of " << in;
+      EXPECT_EQ(quoted, "\"" + before + alone_quoted + after + "\"") << "at " << at << " of " << in;
+    }
+  }
+}
+
 // Collects lines as a sink would receive them.
 class Lines : public LineSink {
  public:

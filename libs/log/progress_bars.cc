@@ -308,6 +308,16 @@ void ProgressBarsLayer::write_line(std::string_view line) {
   s.submit([&](std::string& q) { console_record::append_line(q, at, line); });
 }
 
+void ProgressBarsLayer::on_events(std::span<const Event> events) {
+  State& s = *state_;
+  if (!s.options.event_style || events.empty()) return;
+  const auto at = s.options.steady_clock();
+  const auto when = s.options.wall_clock();
+  s.submit([&](std::string& q) {
+    for (const Event& e : events) console_record::append_event(q, at, when, e);
+  });
+}
+
 // Span calls matter only where bars are drawn.
 void ProgressBarsLayer::on_span_open(const SpanInfo& span) {
   if (!terminal_) return;

@@ -71,6 +71,7 @@ class ProgressBarsLayer final : public Layer, public LineSink {
   bool terminal() const { return terminal_; }
 
   void on_event(const Event& event) override;
+  void on_events(std::span<const Event> events) override;
   void on_span_open(const SpanInfo& span) override;
   void on_span_enter(SpanId id) override;
   void on_span_close(SpanId id) override;

@@ -1,5 +1,6 @@
 #include "log/registry.h"
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 
@@ -27,6 +28,21 @@ bool Registry::enabled(Level level, std::string_view target) const {
 void Registry::event(const Event& ev) const {
   for (const auto& e : entries_) {
     if (e.filter.enabled(ev.level, ev.target)) e.layer->on_event(ev);
+  }
+}
+
+// A layer gets the whole batch when its filter admits all of it, which is
+// the usual case; otherwise the events it admits one by one, in order.
+void Registry::events(std::span<const Event> batch) const {
+  for (const auto& e : entries_) {
+    const bool all = std::ranges::all_of(batch, [&](const Event& ev) { return e.filter.enabled(ev.level, ev.target); });
+    if (all) {
+      e.layer->on_events(batch);
+      continue;
+    }
+    for (const Event& ev : batch) {
+      if (e.filter.enabled(ev.level, ev.target)) e.layer->on_event(ev);
+    }
   }
 }
 

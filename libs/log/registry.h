@@ -3,6 +3,7 @@
 
 #include <expected>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,8 @@ class Registry {
 
   bool enabled(Level level, std::string_view target) const;
   void event(const Event& e) const;
+  // The events in order, as event() would emit them one by one.
+  void events(std::span<const Event> batch) const;
   void span_open(const SpanInfo& s) const;
   void span_enter(const SpanInfo& s) const;
   void span_exit(const SpanInfo& s) const;

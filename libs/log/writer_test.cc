@@ -437,6 +437,24 @@ TEST(AsyncWriter, FullQueueDropsLinesInsteadOfBlocking) {
   for (std::size_t i = 0; i < lines.size(); ++i) ASSERT_EQ(lines[i], fmt::format("line {}\n", i));
 }
 
+TEST(AsyncWriter, ABatchOfLinesKeepsWhatFitsAndDropsTheRest) {
+  constexpr std::size_t kCapacity = 5;
+  auto target = std::make_shared<GatedLines>();
+  auto started = AsyncWriter::start(target, kCapacity);
+  ASSERT_TRUE(started.has_value()) << started.error();
+  std::string text;
+  std::vector<std::size_t> ends;
+  for (int i = 0; i < 8; ++i) {
+    text += fmt::format("line {}\n", i);
+    ends.push_back(text.size());
+  }
+  started->writer->write_lines(text, ends);
+  target->open();
+  started->guard.release();
+  EXPECT_EQ(target->lines(), (std::vector<std::string>{"line 0\n", "line 1\n", "line 2\n", "line 3\n", "line 4\n"}));
+  EXPECT_EQ(started->writer->dropped(), 3u);
+}
+
 TEST(AsyncWriter, ReleasingTheGuardWritesEveryQueuedLineInOrder) {
   constexpr int kBurst = 200000;
   TempDir dir;
