@@ -286,7 +286,7 @@ std::expected<void, std::string> TreeMerge::merge_existing(const Folder& f, cons
 // How many files are merged side by side, and how far the workers may run
 // ahead of the file whose results the run's thread takes next: what waits
 // to be taken over stays small whatever the size of the package.
-constexpr unsigned kMergeThreads = 4;
+constexpr unsigned kMergeThreads = 6;
 constexpr std::size_t kAhead = 256;
 constexpr unsigned kRenameThreads = 4;
 
