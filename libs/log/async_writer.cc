@@ -91,22 +91,8 @@ std::expected<AsyncWriter::Started, std::string> AsyncWriter::start(std::shared_
 }
 
 void AsyncWriter::write_line(std::string_view line) {
-  State& s = *state_;
-  bool was_empty;
-  {
-    std::lock_guard lock(s.mu);
-    if (s.stopping || s.outstanding.load(std::memory_order_relaxed) >= s.capacity) {
-      s.dropped.fetch_add(1, std::memory_order_relaxed);
-      return;
-    }
-    was_empty = s.ends.empty();
-    s.text.append(line);
-    s.ends.push_back(s.text.size());
-    s.outstanding.fetch_add(1, std::memory_order_relaxed);
-  }
-  // The writer sleeps only on an empty queue, so only the first line of a
-  // batch needs to wake it.
-  if (was_empty) s.wake.notify_one();
+  const std::size_t end = line.size();
+  write_lines(line, std::span<const std::size_t>(&end, 1));
 }
 
 void AsyncWriter::write_lines(std::string_view text, std::span<const std::size_t> ends) {
@@ -128,6 +114,8 @@ void AsyncWriter::write_lines(std::string_view text, std::span<const std::size_t
     }
     if (s.ends.empty()) return;
   }
+  // The writer sleeps only on an empty queue, so only the first lines of a
+  // batch need to wake it.
   if (was_empty) s.wake.notify_one();
 }
 

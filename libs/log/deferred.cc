@@ -43,22 +43,21 @@ DeferEvents::DeferEvents(DeferredEvents& into, const std::shared_ptr<const Regis
 void DeferredEvents::emit() {
   auto reg = current_registry();
   if (reg) {
+    // Room for every field up front, so that each event's span of them
+    // stays where it is while the rest are added.
+    std::size_t total = 0;
+    for (const Stored& s : events_) total += s.fields.size();
     std::vector<Field> fields;
-    std::vector<std::pair<std::size_t, std::size_t>> spans;  // where each event's fields are
-    std::vector<const Stored*> kept;
+    fields.reserve(total);
+    std::vector<Event> batch;
+    batch.reserve(events_.size());
+    const SpanId span = current_span();
     for (Stored& s : events_) {
       if (!reg->enabled(s.level, s.target)) continue;
-      spans.emplace_back(fields.size(), s.fields.size());
+      const std::size_t first = fields.size();
       for (auto& [name, value] : s.fields) fields.push_back(Field{name, std::move(value)});
-      kept.push_back(&s);
-    }
-    const SpanId span = current_span();
-    std::vector<Event> batch;
-    batch.reserve(kept.size());
-    for (std::size_t i = 0; i < kept.size(); ++i) {
-      const Stored& s = *kept[i];
-      batch.push_back(Event{s.level, s.target, s.message,
-                            std::span<const Field>(fields).subspan(spans[i].first, spans[i].second), span});
+      batch.push_back(Event{s.level, s.target, s.message, std::span<const Field>(fields.data() + first, s.fields.size()),
+                            span});
     }
     if (!batch.empty()) reg->events(batch);
   }

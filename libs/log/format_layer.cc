@@ -6,23 +6,16 @@
 namespace qvx::log {
 namespace {
 
-// One line buffer per thread, shared by every FormatLayer: the buffers keep
+// One set of buffers per thread, shared by every FormatLayer: they keep
 // their capacity, so steady logging allocates nothing per line.
 thread_local std::string t_line;
 thread_local std::string t_stamp;
-// Set while t_line is in use; a sink that logs from inside write_line then
-// formats into a fresh buffer instead of clobbering the line being written.
+thread_local std::vector<std::size_t> t_ends;
+// Set while the buffers are in use; a sink that logs from inside write_lines
+// then formats into fresh ones instead of clobbering the lines being written.
 thread_local bool t_busy = false;
 
-void format_and_write(const Event& event, const LineStyle& style, const FormatLayer::TimestampFn& timestamp,
-                      LineSink& sink, std::string& line, std::string& stamp) {
-  line.clear();
-  stamp.clear();
-  timestamp(stamp);
-  format_line(line, event, style, stamp);
-  sink.write_line(line);
-}
-
+// A single event is a batch of one: every line goes out through here.
 void format_batch_and_write(std::span<const Event> events, const LineStyle& style,
                             const FormatLayer::TimestampFn& timestamp, LineSink& sink, std::string& text,
                             std::string& stamp, std::vector<std::size_t>& ends) {
@@ -37,26 +30,12 @@ void format_batch_and_write(std::span<const Event> events, const LineStyle& styl
   sink.write_lines(text, ends);
 }
 
-thread_local std::vector<std::size_t> t_ends;
-
 }  // namespace
 
 FormatLayer::FormatLayer(std::shared_ptr<LineSink> sink, LineStyle style, TimestampFn timestamp)
     : sink_(std::move(sink)), style_(style), timestamp_(std::move(timestamp)) {}
 
-void FormatLayer::on_event(const Event& event) {
-  if (!sink_) return;
-  if (t_busy) {
-    std::string line, stamp;
-    format_and_write(event, style_, timestamp_, *sink_, line, stamp);
-    return;
-  }
-  struct Busy {
-    Busy() { t_busy = true; }
-    ~Busy() { t_busy = false; }
-  } busy;
-  format_and_write(event, style_, timestamp_, *sink_, t_line, t_stamp);
-}
+void FormatLayer::on_event(const Event& event) { on_events(std::span<const Event>(&event, 1)); }
 
 void FormatLayer::on_events(std::span<const Event> events) {
   if (!sink_ || events.empty()) return;

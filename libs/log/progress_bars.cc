@@ -294,13 +294,7 @@ bool ProgressBarsLayer::flush_for_crash(std::chrono::milliseconds timeout) noexc
   }
 }
 
-void ProgressBarsLayer::on_event(const Event& event) {
-  State& s = *state_;
-  if (!s.options.event_style) return;
-  const auto at = s.options.steady_clock();
-  const auto when = s.options.wall_clock();
-  s.submit([&](std::string& q) { console_record::append_event(q, at, when, event); });
-}
+void ProgressBarsLayer::on_event(const Event& event) { on_events(std::span<const Event>(&event, 1)); }
 
 void ProgressBarsLayer::write_line(std::string_view line) {
   State& s = *state_;
