@@ -174,8 +174,9 @@ class StagedWriter {
   void give_back(FileJob& job, std::vector<char>& drop);
   // Whether `bytes` more fit with `slack` entries to spare (under mu_). One
   // file alone may take the whole cap: it must not wait for room that only
-  // its own content could free. The count of entries is bounded too: each
-  // may hold its folder's descriptor open.
+  // its own content could free. The count of entries is bounded too, for
+  // the memory their records take (a waiting entry holds no descriptor: its
+  // worker opens the folder).
   bool room(std::size_t bytes, std::size_t slack) const {
     return jobs_ + slack < kMaxJobs && (in_flight_ == 0 || in_flight_ + bytes <= cap_);
   }
@@ -235,14 +236,22 @@ class StagedWriter {
   std::size_t want_bytes_ = 0;
   std::deque<std::shared_ptr<FileJob>> queue_;
   std::size_t unfinished_ = 0;  // queued, not yet finished
-  static constexpr std::size_t kMaxJobs = 256;
+  // Packages often list a long run of small files and folders, which the
+  // workers make more slowly than the reading thread reads them, and then a
+  // few large files, which the reading thread inflates more slowly than the
+  // workers write them. With room for thousands of entries the reading
+  // thread gets to the large files while the workers are still making the
+  // small ones, and both run at once; 256 kept them one after the other
+  // (an unpacking of about 0.45 s instead of 0.35 s).
+  static constexpr std::size_t kMaxJobs = 4096;
   std::size_t in_flight_ = 0;  // buffer bytes reserved for jobs
   // Buffers written out, kept for later files by size: 2^(kMinBuffer + i)
   // bytes in spare_[i], a quarter of the cap at most. The buffers in flight
   // and spare stay under the cap together, so memory stays flat however
-  // large the package.
-  static constexpr unsigned kMinBuffer = 12;
-  static constexpr unsigned kBufferSizes = 12;  // up to 8 MiB, the cap's quarter
+  // large the package. The smallest is 512 bytes: most of the entries that
+  // wait at once are small files.
+  static constexpr unsigned kMinBuffer = 9;
+  static constexpr unsigned kBufferSizes = 15;  // up to 8 MiB, the cap's quarter
   std::array<std::vector<std::vector<char>>, kBufferSizes> spare_;
   std::size_t spare_bytes_ = 0;
   std::size_t jobs_ = 0;       // entries reserved and not yet finished
