@@ -241,8 +241,8 @@ class StagedWriter {
   // few large files, which the reading thread inflates more slowly than the
   // workers write them. With room for thousands of entries the reading
   // thread gets to the large files while the workers are still making the
-  // small ones, and both run at once; 256 kept them one after the other
-  // (an unpacking of about 0.45 s instead of 0.35 s).
+  // small ones, and both run at once; with 256 the two mostly came one
+  // after the other.
   static constexpr std::size_t kMaxJobs = 4096;
   std::size_t in_flight_ = 0;  // buffer bytes reserved for jobs
   // Buffers written out, kept for later files by size: 2^(kMinBuffer + i)
