@@ -244,6 +244,13 @@ PatchResult Run::execute() {
     log::error(kTarget, "failed to enumerate production root directories", {{"error", roots.error()}});
     return PatchResult::PreFlight;
   }
+  // The package is unpacked while the look for leftovers ends and the
+  // backup runs: the unpacking writes only its own staging subfolder, which
+  // the sweep passes over (a walk that went into it is done again), and its
+  // events and records join the run's after the backup's, as if it had
+  // started at stage 2.
+  std::optional<BackgroundExtraction> unpacking;
+  unpacking.emplace(bodies_.extract, config_, *dirs_);
   // Under the run lock no updater is writing a temporary file, so any there
   // is what an interrupted run left.
   if (leftovers) {
@@ -256,12 +263,7 @@ PatchResult Run::execute() {
   // files. Their write-back starts while they are written.
   if (!config_.dry_run) dirs_->writes.start_early_writeback(barrier_dirs(*dirs_));
 
-  // The package is unpacked while the backup runs (the two write different
-  // trees); the unpacking's events and records join the run's after the
-  // backup's, as if it had started only now.
-  std::optional<BackgroundExtraction> unpacking;
   if (frame(1, [&] {
-        unpacking.emplace(bodies_.extract, config_, *dirs_);
         return bodies_.backup(config_, *roots, *dirs_);
       })) {
     if (unpacking) unpacking->abandon();

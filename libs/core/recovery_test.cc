@@ -412,6 +412,27 @@ TEST_F(RecoveryTest, ABackupThatNoReplacementFollowedKeepsItsOwnCopy) {
 // The package is unpacked while the backup runs, yet the log reads as if
 // the stages ran in turn; a backup that fails takes the unpacked folder,
 // and every event of it, with it.
+// The unpacking begins while the look for leftovers is still going, in
+// working folders made inside production during the run: the sweep removes
+// what an interrupted run left in production and nothing the unpacking
+// wrote, even a packaged file whose name looks like a leftover.
+TEST_F(RecoveryTest, TheSweepForLeftoversPassesOverTheUnpacking) {
+  stage("QVXServer/lib/.lib.jar.tmp.77.0", "packaged");
+  pack();
+  config_.staging_dir = prod_ / "patch/staging";
+  config_.backup_dir = prod_ / "patch/backup";
+  const fs::path leftover = prod_ / "QVXServer/lib/.lib-1.2.jar.tmp.4242.0";
+  put_file(leftover, "half written");
+
+  ASSERT_EQ(run(), PatchResult::Success) << troubles(*cap_);
+  EXPECT_FALSE(fs::exists(leftover));
+  EXPECT_EQ(cap_->count("removing leftover temporary file"), 1u);
+  auto removed = cap_->find("removing leftover temporary file");
+  ASSERT_TRUE(removed.has_value());
+  EXPECT_EQ(removed->text("path"), leftover.string());
+  EXPECT_EQ(read_file(prod_ / "QVXServer/lib/.lib.jar.tmp.77.0"), "packaged");
+}
+
 TEST_F(RecoveryTest, TheUnpackingBesideTheBackupLogsAfterItAndGoesWithIt) {
   pack();
   const Tree before = production(prod_);
