@@ -249,8 +249,7 @@ PatchResult Run::execute() {
   // the sweep passes over (a walk that went into it is done again), and its
   // events and records join the run's after the backup's, as if it had
   // started at stage 2.
-  std::optional<BackgroundExtraction> unpacking;
-  unpacking.emplace(bodies_.extract, config_, *dirs_);
+  BackgroundExtraction unpacking(bodies_.extract, config_, *dirs_);
   // Under the run lock no updater is writing a temporary file, so any there
   // is what an interrupted run left.
   if (leftovers) {
@@ -259,27 +258,28 @@ PatchResult Run::execute() {
     remove_leftover_temp_files(dirs_->production, config_.production_dir, config_.dry_run,
                                {&dirs_->staging, &dirs_->backup});
   }
-  // From here on the run writes: the backup, the staging tree, the merged
-  // files. Their write-back starts while they are written.
+  // From here on the run writes the backup and the merged files too, beside
+  // the staging tree begun above. Their write-back starts while they are
+  // written.
   if (!config_.dry_run) dirs_->writes.start_early_writeback(barrier_dirs(*dirs_));
 
   if (frame(1, [&] {
         return bodies_.backup(config_, *roots, *dirs_);
       })) {
-    if (unpacking) unpacking->abandon();
+    unpacking.abandon();
     return fail_early(1);
   }
 
   bool unpacking_taken = false;
   if (frame(2, [&]() -> Status {
         unpacking_taken = true;
-        auto subdir = unpacking->finish(*dirs_);
+        auto subdir = unpacking.finish(*dirs_);
         if (!subdir) return std::unexpected(subdir.error());
         return own_staging_subdir(*subdir);
       })) {
     // A signal before stage 2 began: the unpacking stops and its folder
     // goes before staging is cleared and the report is written.
-    if (!unpacking_taken) unpacking->abandon();
+    if (!unpacking_taken) unpacking.abandon();
     return fail_early(2);
   }
 

@@ -409,9 +409,6 @@ TEST_F(RecoveryTest, ABackupThatNoReplacementFollowedKeepsItsOwnCopy) {
   EXPECT_EQ(read_file(snapshot / "QVXServer/bin/run.sh"), "server 5.1\n");
 }
 
-// The package is unpacked while the backup runs, yet the log reads as if
-// the stages ran in turn; a backup that fails takes the unpacked folder,
-// and every event of it, with it.
 // The unpacking begins while the look for leftovers is still going, in
 // working folders made inside production during the run: the sweep removes
 // what an interrupted run left in production and nothing the unpacking
@@ -433,6 +430,9 @@ TEST_F(RecoveryTest, TheSweepForLeftoversPassesOverTheUnpacking) {
   EXPECT_EQ(read_file(prod_ / "QVXServer/lib/.lib.jar.tmp.77.0"), "packaged");
 }
 
+// The package is unpacked while the backup runs, yet the log reads as if
+// the stages ran in turn; a backup that fails takes the unpacked folder,
+// and every event of it, with it.
 TEST_F(RecoveryTest, TheUnpackingBesideTheBackupLogsAfterItAndGoesWithIt) {
   pack();
   const Tree before = production(prod_);
