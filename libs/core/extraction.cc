@@ -221,8 +221,10 @@ TarKind tar_kind(archive_entry* e, std::optional<char> flag) {
 
 class TarUnpacker {
  public:
-  TarUnpacker(StagingTree& tree, StagedWriter& writer, const fs::path& subfolder, std::optional<mode_t> umask)
-      : tree_(tree), writer_(writer), subfolder_(subfolder), umask_(umask) {}
+  // `feed_slots`: the decoder's ring, in chunks.
+  TarUnpacker(StagingTree& tree, StagedWriter& writer, const fs::path& subfolder, std::optional<mode_t> umask,
+              std::size_t feed_slots)
+      : tree_(tree), writer_(writer), subfolder_(subfolder), umask_(umask), feed_slots_(feed_slots) {}
 
   Result<> run(GzipSource& src) {
     auto read = read_all(src);
@@ -237,7 +239,7 @@ class TarUnpacker {
   Result<> read_all(GzipSource& src) {
     std::optional<TarFeed> started;
     try {
-      started.emplace(src);
+      started.emplace(src, feed_slots_);
     } catch (const std::system_error& e) {
       return std::unexpected(fmt::format("cannot start the gzip decoder: {}", e.what()));
     }
@@ -354,6 +356,7 @@ class TarUnpacker {
   StagedWriter& writer_;
   const fs::path& subfolder_;
   std::optional<mode_t> umask_;
+  std::size_t feed_slots_;
   bool interrupted_ = false;
   bool file_failed_here_ = false;
   // The entry and cause of the reader's own unpack failure, logged when it
@@ -574,7 +577,9 @@ std::expected<fs::path, std::string> extract_package(const UpdaterConfig& config
   StagingTree tree(folders, writer);
   if (*kind == ArchiveKind::TarGz) {
     std::unique_ptr<GzipSource> src = make_gzip_source(decoder, package.get());
-    TarUnpacker tar(tree, writer, subfolder, current_umask());
+    // A dry run makes no backup copies, so nothing runs beside the
+    // unpacking and its decoder may look further ahead.
+    TarUnpacker tar(tree, writer, subfolder, current_umask(), config.dry_run ? kFeedSlotsAlone : kFeedSlots);
     if (auto r = tar.run(*src); !r) return std::unexpected(r.error());
     log::info(kTarget, "tar.gz package decompressed into staging");
   } else {

@@ -200,7 +200,7 @@ std::unique_ptr<GzipSource> make_gzip_source(GzipDecoder decoder, int fd) {
 // the latest, and the header record of the entry just read can be looked at
 // (libarchive reports contiguous files and unknown types as regular files;
 // only the type flag byte tells them apart).
-TarFeed::TarFeed(GzipSource& src) : src_(src) {
+TarFeed::TarFeed(GzipSource& src, std::size_t slots) : src_(src), ring_(std::max(slots, kHeld + 1)) {
   for (auto& c : ring_) c.data.reset(new std::uint8_t[kFeedChunk]);
   thread_ = std::thread([this] { produce(); });
 }
@@ -244,7 +244,7 @@ std::optional<char> TarFeed::typeflag(std::uint64_t end) const {
   const std::uint64_t begin = end - 512;
   // Mostly the record lies within one chunk: it is read where it is.
   for (std::size_t k = 1; k <= kHeld && k <= consumed_; ++k) {
-    const Chunk& c = ring_[(consumed_ - k) % kSlots];
+    const Chunk& c = ring_[(consumed_ - k) % ring_.size()];
     if (c.start <= begin && end <= c.start + c.len) {
       const unsigned char* h = c.data.get() + (begin - c.start);
       if (!header_checksum_ok(h)) return std::nullopt;
@@ -254,7 +254,7 @@ std::optional<char> TarFeed::typeflag(std::uint64_t end) const {
   std::array<unsigned char, 512> h;
   std::size_t got = 0;
   for (std::size_t k = 1; k <= kHeld && k <= consumed_; ++k) {
-    const Chunk& c = ring_[(consumed_ - k) % kSlots];
+    const Chunk& c = ring_[(consumed_ - k) % ring_.size()];
     std::uint64_t lo = std::max(begin, c.start);
     std::uint64_t hi = std::min(end, c.start + c.len);
     if (lo >= hi) continue;
@@ -270,11 +270,11 @@ void TarFeed::produce() {
   for (std::size_t n = 0;; ++n) {
     {
       std::unique_lock lock(mu_);
-      cv_.wait(lock, [&] { return stop_ || n + kHeld < consumed_ + kSlots; });
+      cv_.wait(lock, [&] { return stop_ || n + kHeld < consumed_ + ring_.size(); });
       if (stop_) return;
     }
     // Slot n is the producer's alone until it is counted as produced.
-    Chunk& c = ring_[n % kSlots];
+    Chunk& c = ring_[n % ring_.size()];
     auto got = src_.fill(c.data.get(), kFeedChunk);
     std::lock_guard lock(mu_);
     if (!got || *got == 0) {
@@ -295,7 +295,7 @@ std::expected<const TarFeed::Chunk*, std::string> TarFeed::next() {
   std::unique_lock lock(mu_);
   cv_.wait(lock, [&] { return produced_ > consumed_ || finished_; });
   if (produced_ > consumed_) {
-    const Chunk* c = &ring_[consumed_ % kSlots];
+    const Chunk* c = &ring_[consumed_ % ring_.size()];
     ++consumed_;
     lock.unlock();
     cv_.notify_all();

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/extraction.h"
 
@@ -24,6 +25,19 @@ namespace qvx {
 // The size of the decoded chunks the feed hands out and of the ISA-L input
 // buffer; libarchive reads the package file in blocks of this size too.
 inline constexpr std::size_t kFeedChunk = 256 * 1024;
+
+// How many chunks a feed's ring holds (a few stay held for the reader; the
+// rest are decoded ahead). Packages often list a long run of small files
+// first, through which the reader, not the decoder, sets the pace, and
+// then a few large files, which only the decoder's speed limits. Where the
+// unpacking is all the run does, a ring of 32 MiB lets the decoder inflate
+// much of those large files while the reader is still in the small ones;
+// with 8 MiB it sat half idle there and then decoded the large files alone
+// at the end. Beside a backup, which inflates the package too and copies
+// files on threads of its own, the longer look-ahead only took their CPU:
+// there the ring holds 8 MiB.
+inline constexpr std::size_t kFeedSlots = 32;
+inline constexpr std::size_t kFeedSlotsAlone = 128;
 
 // Frees a libarchive reader.
 struct ArchiveFree {
@@ -53,9 +67,10 @@ std::unique_ptr<GzipSource> make_gzip_source(GzipDecoder decoder, int fd);
 // stay untouched, so the header record of the entry just read can be seen.
 class TarFeed {
  public:
-  // Starts the decoding thread over `src`, which must outlive the feed;
-  // throws std::system_error when the thread cannot be started.
-  explicit TarFeed(GzipSource& src);
+  // Starts the decoding thread over `src`, which must outlive the feed,
+  // with a ring of `slots` chunks (more than kHeld); throws
+  // std::system_error when the thread cannot be started.
+  explicit TarFeed(GzipSource& src, std::size_t slots = kFeedSlots);
   // Stops the decoding thread and waits for it.
   ~TarFeed();
   TarFeed(const TarFeed&) = delete;
@@ -83,19 +98,16 @@ class TarFeed {
     std::uint64_t start = 0;
     std::size_t len = 0;
   };
-  // Chunks held back for the reader and the header look-up, and the ring's
-  // size: what is neither held nor handed out is decoded ahead. The decoder
-  // is the slowest step of the unpacking; 7 MiB ahead keep it at work while
-  // the reader waits for the writers to catch up.
+  // Chunks held back for the reader and the header look-up: what is
+  // neither held nor handed out is decoded ahead.
   static constexpr std::size_t kHeld = 3;
-  static constexpr std::size_t kSlots = 32;
 
   void produce();
   // The next decoded chunk, null at the end of the stream.
   std::expected<const Chunk*, std::string> next();
 
   GzipSource& src_;
-  std::array<Chunk, kSlots> ring_;
+  std::vector<Chunk> ring_;
   std::mutex mu_;
   std::condition_variable cv_;
   std::size_t produced_ = 0;
