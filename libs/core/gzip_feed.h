@@ -6,7 +6,6 @@
 
 #include <archive.h>
 
-#include <array>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
