@@ -25,6 +25,7 @@ std::optional<OperationalDirs> own_copy(const OperationalDirs& dirs) {
   own.staging_root = dirs.staging_root;
   own.production_root = dirs.production_root;
   own.production_dir = dirs.production_dir;
+  own.package_decoding = dirs.package_decoding;
   for (auto [from, to] : {std::pair{&dirs.staging, &own.staging}, std::pair{&dirs.backup, &own.backup},
                           std::pair{&dirs.production, &own.production}}) {
     if (!from->valid()) continue;

@@ -21,6 +21,7 @@
 #include "core/file_digest.h"
 #include "core/leftovers.h"
 #include "core/open_files.h"
+#include "core/package_decoding.h"
 #include "core/interrupt.h"
 #include "core/preflight.h"
 #include "core/replace.h"
@@ -219,6 +220,12 @@ PatchResult Run::execute() {
   // tree; it looks while the checksum is computed, and removes after it.
   std::optional<LeftoverScan> leftovers;
   if (lock_.valid()) leftovers.emplace(config_.production_dir, std::vector{config_.staging_dir, config_.backup_dir});
+  // The package's inflating begins beside the checksum too. It only fills
+  // the decoder's ring in memory: the unpacking reads the stream as tar
+  // and writes from it only once it takes it over, after the checksum has
+  // matched; a mismatch throws the decoded bytes away.
+  std::shared_ptr<PackageDecoding> decoding =
+      PackageDecoding::start(config_.package_path, kDefaultGzipDecoder, tar_feed_slots(config_));
 
   if (frame(0, [&] { return checksum_stage(config_, checksum_verified_); })) return fail_early(0);
   start_updater_digest();
@@ -249,7 +256,11 @@ PatchResult Run::execute() {
   // the sweep passes over (a walk that went into it is done again), and its
   // events and records join the run's after the backup's, as if it had
   // started at stage 2.
+  dirs_->package_decoding = std::move(decoding);
   BackgroundExtraction unpacking(bodies_.extract, config_, *dirs_);
+  // The unpacking's own handles hold the decoding now; one that runs here
+  // instead opens the package itself.
+  dirs_->package_decoding.reset();
   // Under the run lock no updater is writing a temporary file, so any there
   // is what an interrupted run left.
   if (leftovers) {

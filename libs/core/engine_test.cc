@@ -231,6 +231,48 @@ TEST_F(EngineTest, ChecksumOutcomes) {
   EXPECT_EQ(cap_->find("[dry-run] checksum computed")->text("computed"), kPackageDigest);
 }
 
+// The package's inflating begins beside its checksum, but only a package
+// whose checksum matched is unpacked: a mismatch leaves staging untouched.
+TEST_F(EngineTest, OnlyAPackageWhoseChecksumMatchedIsUnpacked) {
+  const fs::path src = root_ / "src";
+  write_file(src / "QVXServer/lib/new.txt", "new\n");
+  make_tar_gz(config_.package_path, src, {"."});
+  auto digest = sha256_file(config_.package_path);
+  ASSERT_TRUE(digest) << digest.error();
+  bodies_.extract = default_stage_bodies().extract;
+  // The merge reads what was unpacked, then stops the run.
+  std::string staged_text;
+  bodies_.merge = [&](const fs::path& staged, const fs::path&, const fs::path&, bool, const RootDirs&, FileOpList&,
+                      OperationalDirs&) -> Status {
+    staged_text = read_file(staged / "QVXServer/lib/new.txt");
+    return std::unexpected("stop");
+  };
+  struct Case {
+    std::string checksum;
+    bool unpacked;
+  };
+  for (const Case& c : {Case{std::string(64, '0'), false}, Case{*digest, true}}) {
+    SCOPED_TRACE(c.checksum);
+    config_.checksum = c.checksum;
+    fs::remove_all(config_.staging_dir);
+    staged_text.clear();
+    cap_->clear();
+    run();
+    EXPECT_EQ(progress_->state.stages[0].status.kind, c.unpacked ? K::Done : K::Failed);
+    std::vector<fs::path> staged;
+    if (fs::exists(config_.staging_dir)) {
+      for (const auto& e : fs::recursive_directory_iterator(config_.staging_dir)) staged.push_back(e.path());
+    }
+    if (!c.unpacked) {
+      EXPECT_TRUE(staged.empty()) << staged.front();
+      EXPECT_EQ(cap_->count("decompressing package"), 0u);
+    } else {
+      EXPECT_EQ(progress_->state.stages[2].status, StageStatus::done());
+      EXPECT_EQ(staged_text, "new\n");
+    }
+  }
+}
+
 TEST_F(EngineTest, EmptyChecksumLogsOnlyTheSkip) {
   fail_at_ = 1;
   run();

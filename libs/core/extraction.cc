@@ -28,6 +28,7 @@
 #include "core/file_digest.h"
 #include "core/extraction_folders.h"
 #include "core/gzip_feed.h"
+#include "core/package_decoding.h"
 #include "core/run_snapshot.h"
 #include "core/staged_writer.h"
 #include "core/interrupt.h"
@@ -227,7 +228,25 @@ class TarUnpacker {
       : tree_(tree), writer_(writer), subfolder_(subfolder), umask_(umask), feed_slots_(feed_slots) {}
 
   Result<> run(GzipSource& src) {
-    auto read = read_all(src);
+    std::optional<TarFeed> started;
+    Result<> read;
+    try {
+      started.emplace(src, feed_slots_);
+    } catch (const std::system_error& e) {
+      read = std::unexpected(fmt::format("cannot start the gzip decoder: {}", e.what()));
+    }
+    if (started) {
+      read = read_all(*started);
+      started.reset();
+    }
+    return end(std::move(read));
+  }
+
+  // The same over a stream decoded already.
+  Result<> run(TarFeed& feed) { return end(read_all(feed)); }
+
+ private:
+  Result<> end(Result<> read) {
     // A file's failure comes before anything the reader met later.
     writer_.finish(/*abandon=*/!read.has_value() && interrupted_);
     if (const FileJob* f = writer_.first_failure()) return file_error(*f);
@@ -235,15 +254,7 @@ class TarUnpacker {
     return read;
   }
 
- private:
-  Result<> read_all(GzipSource& src) {
-    std::optional<TarFeed> started;
-    try {
-      started.emplace(src, feed_slots_);
-    } catch (const std::system_error& e) {
-      return std::unexpected(fmt::format("cannot start the gzip decoder: {}", e.what()));
-    }
-    TarFeed& feed = *started;
+  Result<> read_all(TarFeed& feed) {
     ArchivePtr owner(archive_read_new());
     archive* a = owner.get();
     archive_read_support_format_tar(a);
@@ -544,8 +555,16 @@ std::expected<fs::path, std::string> extract_package(const UpdaterConfig& config
   return extract_package(config, dirs, kDefaultGzipDecoder);
 }
 
+std::size_t tar_feed_slots(const UpdaterConfig& config) {
+  // A dry run makes no backup copies, so nothing runs beside the
+  // unpacking and its decoder may look further ahead.
+  return config.dry_run ? kFeedSlotsAlone : kFeedSlots;
+}
+
 std::expected<fs::path, std::string> extract_package(const UpdaterConfig& config, OperationalDirs& dirs,
                                                      GzipDecoder decoder) {
+  // The decoding begun beside the checksum; used when it is this package's.
+  std::shared_ptr<PackageDecoding> early = std::move(dirs.package_decoding);
   // A folder of this run's own: a run in the same second, or a folder of
   // the operator's with that name, gets a name of its own beside it.
   auto stamp = create_run_folder(dirs.staging, local_time_folder_name());
@@ -561,14 +580,20 @@ std::expected<fs::path, std::string> extract_package(const UpdaterConfig& config
 
   auto kind = supported_archive_kind(config.package_path);
   if (!kind) return std::unexpected(kind.error());
+  if (early && (*kind != ArchiveKind::TarGz || !early->is_of(config.package_path, decoder))) early.reset();
 
   // The package is the operator's input file, not part of a managed tree.
-  int raw_fd;
-  do raw_fd = ::open(config.package_path.c_str(), O_RDONLY | O_CLOEXEC);
-  while (raw_fd < 0 && errno == EINTR);
-  // A message about one file names it.
-  if (raw_fd < 0) return std::unexpected(fmt::format("{}: {}", path_text(config.package_path), io_error_text(errno)));
-  UniqueFd package(raw_fd);
+  UniqueFd package;
+  if (!early) {
+    int raw_fd;
+    do raw_fd = ::open(config.package_path.c_str(), O_RDONLY | O_CLOEXEC);
+    while (raw_fd < 0 && errno == EINTR);
+    // A message about one file names it.
+    if (raw_fd < 0) {
+      return std::unexpected(fmt::format("{}: {}", path_text(config.package_path), io_error_text(errno)));
+    }
+    package = UniqueFd(raw_fd);
+  }
 
   Utf8Locale utf8;
   StagingFolders folders(*sub, open_folder_handles());
@@ -576,11 +601,13 @@ std::expected<fs::path, std::string> extract_package(const UpdaterConfig& config
                       kInFlightCap);
   StagingTree tree(folders, writer);
   if (*kind == ArchiveKind::TarGz) {
-    std::unique_ptr<GzipSource> src = make_gzip_source(decoder, package.get());
-    // A dry run makes no backup copies, so nothing runs beside the
-    // unpacking and its decoder may look further ahead.
-    TarUnpacker tar(tree, writer, subfolder, current_umask(), config.dry_run ? kFeedSlotsAlone : kFeedSlots);
-    if (auto r = tar.run(*src); !r) return std::unexpected(r.error());
+    TarUnpacker tar(tree, writer, subfolder, current_umask(), tar_feed_slots(config));
+    if (early) {
+      if (auto r = tar.run(early->feed()); !r) return std::unexpected(r.error());
+    } else {
+      std::unique_ptr<GzipSource> src = make_gzip_source(decoder, package.get());
+      if (auto r = tar.run(*src); !r) return std::unexpected(r.error());
+    }
     log::info(kTarget, "tar.gz package decompressed into staging");
   } else {
     ZipUnpacker zip(tree, writer);

@@ -1,6 +1,7 @@
 // Stage 2: unpacking the patch package into a fresh staging subfolder.
 #pragma once
 
+#include <cstddef>
 #include <expected>
 #include <filesystem>
 #include <string>
@@ -28,6 +29,9 @@ std::expected<std::filesystem::path, std::string> extract_package(const UpdaterC
 std::expected<std::filesystem::path, std::string> extract_package(const UpdaterConfig& config,
                                                                   OperationalDirs& dirs,
                                                                   GzipDecoder decoder);
+
+// How many chunks the gzip decoder of `config`'s unpacking may hold.
+std::size_t tar_feed_slots(const UpdaterConfig& config);
 
 // Whether a tar entry's path must not be unpacked: it begins with '/', it
 // begins with a drive prefix (letter, ':', '/' or '\'), or one of its

@@ -9,12 +9,15 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/file_digest.h"
+#include "core/package_decoding.h"
 #include "core/test_support.h"
 #include "core/workdirs.h"
 #include "log/capture.h"
@@ -94,9 +97,11 @@ class ExtractionTest : public ::testing::Test {
     return out;
   }
 
+  // With `ahead`, the package's decoding is begun first, as the run begins
+  // it beside the checksum, and the unpacking must take it over.
   std::expected<fs::path, std::string> extract(const fs::path& package,
                                                GzipDecoder decoder = kDefaultGzipDecoder,
-                                               bool dry_run = false) {
+                                               bool dry_run = false, bool ahead = false) {
     config_.package_path = package;
     config_.dry_run = dry_run;
     last_dirs_.reset();
@@ -104,9 +109,11 @@ class ExtractionTest : public ::testing::Test {
     EXPECT_TRUE(opened) << opened.error();
     if (!opened) return std::unexpected(opened.error());
     auto& dirs = last_dirs_.emplace(std::move(*opened));
+    if (ahead) dirs.package_decoding = PackageDecoding::start(package, decoder, tar_feed_slots(config_));
     auto before = outside_listing();
     auto r = extract_package(config_, dirs, decoder);
     EXPECT_EQ(before, outside_listing()) << "something outside the staging subfolder changed";
+    EXPECT_FALSE(dirs.package_decoding) << "the decoding was not taken over";
     if (r) {
       // The record of what was made is the tree as it stands: each entry
       // once, with its type, every folder before what it holds.
@@ -143,7 +150,8 @@ class ExtractionTest : public ::testing::Test {
 void PrintTo(GzipDecoder d, std::ostream* os) { *os << (d == GzipDecoder::Isal ? "Isal" : "Libarchive"); }
 namespace {
 
-class TarExtraction : public ExtractionTest, public ::testing::WithParamInterface<GzipDecoder> {};
+// Each decoder, with the decoding begun by the unpacking itself or ahead of it.
+class TarExtraction : public ExtractionTest, public ::testing::WithParamInterface<std::tuple<GzipDecoder, bool>> {};
 
 constexpr std::string_view kHostileTar = R"PY(
 import io, sys, tarfile
@@ -183,7 +191,7 @@ TEST_P(TarExtraction, UnpacksFilesAndDirectoriesAndSkipsEverythingElse) {
   const fs::path package = pkg("hostile.tar.gz");
   python(std::string(kHostileTar), package);
   log::Capture cap;
-  auto r = extract(package, GetParam());
+  auto r = extract(package, std::get<0>(GetParam()), /*dry_run=*/false, std::get<1>(GetParam()));
   ASSERT_TRUE(r) << r.error();
 
   EXPECT_EQ(r->parent_path(), config_.staging_dir);
@@ -242,9 +250,12 @@ TEST_P(TarExtraction, UnpacksFilesAndDirectoriesAndSkipsEverythingElse) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Decoders, TarExtraction, ::testing::Values(GzipDecoder::Libarchive, GzipDecoder::Isal),
+INSTANTIATE_TEST_SUITE_P(Decoders, TarExtraction,
+                         ::testing::Combine(::testing::Values(GzipDecoder::Libarchive, GzipDecoder::Isal),
+                                            ::testing::Bool()),
                          [](const auto& info) {
-                           return std::string(info.param == GzipDecoder::Isal ? "Isal" : "Libarchive");
+                           return std::string(std::get<0>(info.param) == GzipDecoder::Isal ? "Isal" : "Libarchive") +
+                                  (std::get<1>(info.param) ? "DecodedAhead" : "");
                          });
 
 TEST_F(ExtractionTest, DryRunUnpacksAGnuTarPackageWithExecuteBits) {
@@ -285,9 +296,49 @@ z[len(z) // 2] ^= 0x55
 open(sys.argv[1], 'wb').write(z)
 )PY",
          package);
-  auto r = extract(package, GzipDecoder::Isal);
-  ASSERT_FALSE(r);
-  EXPECT_EQ(r.error(), "corrupt gzip stream: checksum mismatch");
+  for (bool ahead : {false, true}) {
+    auto r = extract(package, GzipDecoder::Isal, /*dry_run=*/false, ahead);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error(), "corrupt gzip stream: checksum mismatch");
+  }
+}
+
+// Only a decoding of the very package, by the very decoder, is taken over;
+// any other is dropped, and the package is read afresh.
+TEST_F(ExtractionTest, ADecodingOfAnotherPackageIsNotUsed) {
+  const fs::path a = tmp_.path() / "a", b = tmp_.path() / "b";
+  write_file(a / "QVXServer/which.txt", "a\n");
+  write_file(b / "QVXServer/which.txt", "b\n");
+  make_tar_gz(pkg("a.tar.gz"), a, {"."});
+  make_tar_gz(pkg("b.tar.gz"), b, {"."});
+  struct Case {
+    const char* name;
+    fs::path decoded;
+    GzipDecoder decoder;
+  };
+  for (const Case& c : {Case{"other package", pkg("b.tar.gz"), kDefaultGzipDecoder},
+                        Case{"other decoder", pkg("a.tar.gz"), GzipDecoder::Libarchive}}) {
+    SCOPED_TRACE(c.name);
+    config_.package_path = pkg("a.tar.gz");
+    auto opened = open_operational_dirs(config_);
+    ASSERT_TRUE(opened) << opened.error();
+    opened->package_decoding = PackageDecoding::start(c.decoded, c.decoder, tar_feed_slots(config_));
+    ASSERT_TRUE(opened->package_decoding);
+    auto r = extract_package(config_, *opened, GzipDecoder::Isal);
+    ASSERT_TRUE(r) << r.error();
+    EXPECT_EQ(read_file(*r / "QVXServer/which.txt"), "a\n");
+    EXPECT_FALSE(opened->package_decoding);
+    fs::remove_all(config_.staging_dir);
+  }
+}
+
+TEST(PackageDecoding, StartsOnlyForATarGzPackageThatOpens) {
+  testing_support::TempDir tmp("package_decoding_test");
+  write_file(tmp.path() / "p.tgz", "not gzip at all");
+  write_file(tmp.path() / "p.zip", "PK");
+  EXPECT_TRUE(PackageDecoding::start(tmp.path() / "p.tgz", kDefaultGzipDecoder, kFeedSlots));
+  EXPECT_FALSE(PackageDecoding::start(tmp.path() / "p.zip", kDefaultGzipDecoder, kFeedSlots));
+  EXPECT_FALSE(PackageDecoding::start(tmp.path() / "missing.tar.gz", kDefaultGzipDecoder, kFeedSlots));
 }
 
 constexpr std::string_view kHostileZip = R"PY(
@@ -610,8 +661,10 @@ TEST_P(ExtractionFailure, FailsWithItsText) {
   if (!c.make.empty()) {
     run_shell(fmt::format(fmt::runtime(c.make), fmt::arg("p", package.string()), fmt::arg("t", scratch.string())));
   }
-  for (GzipDecoder d : {GzipDecoder::Libarchive, GzipDecoder::Isal}) {
-    auto r = extract(package, d);
+  for (auto [d, ahead] : {std::pair{GzipDecoder::Libarchive, false}, std::pair{GzipDecoder::Isal, false},
+                          std::pair{GzipDecoder::Libarchive, true}, std::pair{GzipDecoder::Isal, true}}) {
+    SCOPED_TRACE(ahead ? "decoded ahead" : "decoded by the unpacking");
+    auto r = extract(package, d, /*dry_run=*/false, ahead);
     ASSERT_FALSE(r) << c.name;
     std::string expected = fmt::format(fmt::runtime(c.error), fmt::arg("p", package.string()),
                                        fmt::arg("s", config_.staging_dir.string()), fmt::arg("sub", "{sub}"));

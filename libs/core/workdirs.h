@@ -3,6 +3,7 @@
 
 #include <expected>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -16,6 +17,8 @@
 #include "core/updater_config.h"
 
 namespace qvx {
+
+class PackageDecoding;
 
 // Open handles of the staging, backup and production directories with the
 // canonical staging and production roots. Every stage's file operation
@@ -54,6 +57,9 @@ struct OperationalDirs {
   // it passes anyway (one barrier for both stages' new files). Whatever is
   // left here when the run ends is removed.
   PendingRenames merged_pending;
+  // The package's decoding, begun while its checksum was computed; the
+  // unpacking takes it over.
+  std::shared_ptr<PackageDecoding> package_decoding;
 };
 
 // The path of `full` relative to the production directory, when it lies
