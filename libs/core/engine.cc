@@ -227,7 +227,11 @@ PatchResult Run::execute() {
   std::shared_ptr<PackageDecoding> decoding =
       PackageDecoding::start(config_.package_path, kDefaultGzipDecoder, tar_feed_slots(config_));
 
-  if (frame(0, [&] { return checksum_stage(config_, checksum_verified_); })) return fail_early(0);
+  if (frame(0, [&] { return checksum_stage(config_, checksum_verified_); })) {
+    // A package that failed its checksum is decoded no further.
+    decoding.reset();
+    return fail_early(0);
+  }
   start_updater_digest();
 
   auto dirs = open_operational_dirs(config_);
