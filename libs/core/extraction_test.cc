@@ -304,29 +304,37 @@ open(sys.argv[1], 'wb').write(z)
 }
 
 // Only a decoding of the very package, by the very decoder, is taken over;
-// any other is dropped, and the package is read afresh.
+// any other is dropped, and the package is read afresh. So is one whose
+// path names another file by now: what is unpacked is what the path names.
 TEST_F(ExtractionTest, ADecodingOfAnotherPackageIsNotUsed) {
   const fs::path a = tmp_.path() / "a", b = tmp_.path() / "b";
   write_file(a / "QVXServer/which.txt", "a\n");
   write_file(b / "QVXServer/which.txt", "b\n");
   make_tar_gz(pkg("a.tar.gz"), a, {"."});
   make_tar_gz(pkg("b.tar.gz"), b, {"."});
+  make_tar_gz(pkg("b-again.tar.gz"), b, {"."});
   struct Case {
     const char* name;
     fs::path decoded;
     GzipDecoder decoder;
+    bool replaced;  // a.tar.gz renamed away and another package put at its name
   };
-  for (const Case& c : {Case{"other package", pkg("b.tar.gz"), kDefaultGzipDecoder},
-                        Case{"other decoder", pkg("a.tar.gz"), GzipDecoder::Libarchive}}) {
+  for (const Case& c : {Case{"other package", pkg("b.tar.gz"), kDefaultGzipDecoder, false},
+                        Case{"other decoder", pkg("a.tar.gz"), GzipDecoder::Libarchive, false},
+                        Case{"replaced since", pkg("a.tar.gz"), kDefaultGzipDecoder, true}}) {
     SCOPED_TRACE(c.name);
     config_.package_path = pkg("a.tar.gz");
     auto opened = open_operational_dirs(config_);
     ASSERT_TRUE(opened) << opened.error();
     opened->package_decoding = PackageDecoding::start(c.decoded, c.decoder, tar_feed_slots(config_));
     ASSERT_TRUE(opened->package_decoding);
+    if (c.replaced) {
+      fs::rename(pkg("a.tar.gz"), pkg("a-old.tar.gz"));
+      fs::copy_file(pkg("b-again.tar.gz"), pkg("a.tar.gz"));
+    }
     auto r = extract_package(config_, *opened, GzipDecoder::Isal);
     ASSERT_TRUE(r) << r.error();
-    EXPECT_EQ(read_file(*r / "QVXServer/which.txt"), "a\n");
+    EXPECT_EQ(read_file(*r / "QVXServer/which.txt"), c.replaced ? "b\n" : "a\n");
     EXPECT_FALSE(opened->package_decoding);
     fs::remove_all(config_.staging_dir);
   }

@@ -1,6 +1,7 @@
 #include "core/package_decoding.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <system_error>
@@ -27,6 +28,13 @@ std::unique_ptr<PackageDecoding> PackageDecoding::start(const std::filesystem::p
     return nullptr;
   }
   return d;
+}
+
+bool PackageDecoding::is_of(const std::filesystem::path& package, GzipDecoder decoder) const {
+  if (package != package_ || decoder != decoder_) return false;
+  struct stat named, read;
+  return ::stat(package.c_str(), &named) == 0 && ::fstat(fd_.get(), &read) == 0 && named.st_dev == read.st_dev &&
+         named.st_ino == read.st_ino;
 }
 
 }  // namespace qvx

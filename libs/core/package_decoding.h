@@ -27,10 +27,10 @@ class PackageDecoding {
   PackageDecoding(const PackageDecoding&) = delete;
   PackageDecoding& operator=(const PackageDecoding&) = delete;
 
-  // Whether it was started for `package` (the path as given) with `decoder`.
-  bool is_of(const std::filesystem::path& package, GzipDecoder decoder) const {
-    return package == package_ && decoder == decoder_;
-  }
+  // Whether it was started for `package` (the path as given) with
+  // `decoder`, and the path still names the file it reads: a package put
+  // in its place since is read afresh, as it would have been without it.
+  bool is_of(const std::filesystem::path& package, GzipDecoder decoder) const;
   // The decoded stream, for one tar reader.
   TarFeed& feed() { return *feed_; }
 
