@@ -222,8 +222,8 @@ PatchResult Run::execute() {
   if (lock_.valid()) leftovers.emplace(config_.production_dir, std::vector{config_.staging_dir, config_.backup_dir});
   // The package's inflating begins beside the checksum too. It only fills
   // the decoder's ring in memory: the unpacking reads the stream as tar
-  // and writes from it only once it takes it over, after the checksum has
-  // matched; a mismatch throws the decoded bytes away.
+  // and writes from it only once it takes it over, after stage 0 has
+  // passed; a mismatch throws the decoded bytes away.
   std::shared_ptr<PackageDecoding> decoding =
       PackageDecoding::start(config_.package_path, kDefaultGzipDecoder, tar_feed_slots(config_));
 

@@ -2,7 +2,7 @@
 // still being computed: the unpacking takes the decoded stream over
 // instead of opening the package itself. The inflating only fills the
 // feed's ring in memory; nothing is read as tar and nothing is written
-// until the unpacking takes it, after the checksum has matched.
+// until the unpacking takes it, after stage 0 has passed.
 #pragma once
 
 #include <cstddef>
