@@ -172,9 +172,9 @@ class Run {
   Status merge_stage(OperationalDirs& dirs, const RootDirs& roots, FileOpList& list);
   Status migration_stage();
 
-  // The report names the executable by its digest: it is read beside the
-  // stages (after the package's, so as not to slow that one) rather than
-  // at the end.
+  // The report names the executable by its digest: it is read on a thread
+  // of its own from the checksum stage on rather than at the end, so that a
+  // run whose checksum fails does not read it only then.
   void start_updater_digest() {
     if (config_.updater_sha256) return;
     try {
@@ -227,12 +227,13 @@ PatchResult Run::execute() {
   std::shared_ptr<PackageDecoding> decoding =
       PackageDecoding::start(config_.package_path, kDefaultGzipDecoder, tar_feed_slots(config_));
 
+  start_updater_digest();
+
   if (frame(0, [&] { return checksum_stage(config_, checksum_verified_); })) {
     // A package that failed its checksum is decoded no further.
     decoding.reset();
     return fail_early(0);
   }
-  start_updater_digest();
 
   auto dirs = open_operational_dirs(config_);
   if (!dirs) {
