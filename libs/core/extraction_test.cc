@@ -301,11 +301,22 @@ open(sys.argv[1], 'wb').write(z)
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error(), "corrupt gzip stream: checksum mismatch");
   }
+  // A decoding begun by the other decoder is not taken over: the package is
+  // read afresh, and the failure is still this decoder's own.
+  config_.package_path = package;
+  auto opened = open_operational_dirs(config_);
+  ASSERT_TRUE(opened) << opened.error();
+  opened->package_decoding = PackageDecoding::start(package, GzipDecoder::Libarchive, tar_feed_slots(config_));
+  ASSERT_TRUE(opened->package_decoding);
+  auto r = extract_package(config_, *opened, GzipDecoder::Isal);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(), "corrupt gzip stream: checksum mismatch");
 }
 
-// Only a decoding of the very package, by the very decoder, is taken over;
-// any other is dropped, and the package is read afresh. So is one whose
-// path names another file by now: what is unpacked is what the path names.
+// Only a decoding of the very package is taken over (one by another
+// decoder: IsalDecoderChecksTheGzipTrailer); any other is dropped, and the
+// package is read afresh. So is one whose path names another file by now:
+// what is unpacked is what the path names.
 TEST_F(ExtractionTest, ADecodingOfAnotherPackageIsNotUsed) {
   const fs::path a = tmp_.path() / "a", b = tmp_.path() / "b";
   write_file(a / "QVXServer/which.txt", "a\n");
@@ -316,17 +327,15 @@ TEST_F(ExtractionTest, ADecodingOfAnotherPackageIsNotUsed) {
   struct Case {
     const char* name;
     fs::path decoded;
-    GzipDecoder decoder;
     bool replaced;  // a.tar.gz renamed away and another package put at its name
   };
-  for (const Case& c : {Case{"other package", pkg("b.tar.gz"), kDefaultGzipDecoder, false},
-                        Case{"other decoder", pkg("a.tar.gz"), GzipDecoder::Libarchive, false},
-                        Case{"replaced since", pkg("a.tar.gz"), kDefaultGzipDecoder, true}}) {
+  for (const Case& c : {Case{"other package", pkg("b.tar.gz"), false},
+                        Case{"replaced since", pkg("a.tar.gz"), true}}) {
     SCOPED_TRACE(c.name);
     config_.package_path = pkg("a.tar.gz");
     auto opened = open_operational_dirs(config_);
     ASSERT_TRUE(opened) << opened.error();
-    opened->package_decoding = PackageDecoding::start(c.decoded, c.decoder, tar_feed_slots(config_));
+    opened->package_decoding = PackageDecoding::start(c.decoded, GzipDecoder::Isal, tar_feed_slots(config_));
     ASSERT_TRUE(opened->package_decoding);
     if (c.replaced) {
       fs::rename(pkg("a.tar.gz"), pkg("a-old.tar.gz"));
