@@ -122,10 +122,11 @@ int refused_change() {
 }
 
 // ---------------------------------------------------------------------------
-// Every call that changes a tree goes through one of these helpers and
-// nothing else does, so that failures can be injected and an interrupted
-// run stopped at a single place. Each asks refused_change() first and fails
-// as the system call would.
+// Every call of this layer that changes a tree goes through one of these
+// helpers, so that failures can be injected and an interrupted run stopped
+// at a single place. Each asks refused_change() first and fails as the
+// system call would. (The unpacking's writers count theirs through
+// fault_injection::counted_change.)
 
 // True when this change must fail; errno is set for it then.
 bool inject() {
@@ -853,6 +854,8 @@ void disarm() {
   g_fail_at.store(0, std::memory_order_relaxed);
   g_raise_at.store(0, std::memory_order_relaxed);
 }
+
+int counted_change() { return injected_failure(); }
 
 std::uint64_t changes_seen() { return g_changes.load(std::memory_order_relaxed); }
 

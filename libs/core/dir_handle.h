@@ -185,7 +185,8 @@ class Dir {
 // For tests only: makes one tree-changing call of the directory-handle layer
 // fail, to reach every failure path of the code above it. Every call that
 // creates, writes, truncates, syncs, renames, removes or chmods through a Dir
-// counts as one change; reads and lookups do not. The counter and the armed
+// counts as one change, and so does each such call the unpacking makes with
+// its own descriptors (counted_change); reads and lookups do not. The counter and the armed
 // failure are process-wide; arm and read them from one thread at a time.
 // Disarmed, each change pays one relaxed atomic increment and one load.
 namespace qvx::fault_injection {
@@ -200,6 +201,13 @@ void raise_at_nth_change(std::uint64_t n, int sig);
 
 // Cancels a failure or a raise that has not happened yet.
 void disarm();
+
+// One change made with a system call of the caller's own rather than
+// through a Dir (the unpacking's writers, which keep their folders open):
+// counted like a Dir's. Returns the errno an armed failure gives it, or 0
+// to go ahead; a signal armed for it is raised here. Unlike a Dir's change
+// it goes ahead after an interruption: the caller looks for that itself.
+int counted_change();
 
 // The number of changes made (or failed) since the last reset_count().
 std::uint64_t changes_seen();

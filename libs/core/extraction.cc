@@ -600,18 +600,27 @@ std::expected<fs::path, std::string> extract_package(const UpdaterConfig& config
   StagedWriter writer(folders, dirs.staged_entries, dirs.staged_digests, dirs.writes, *stamp, writer_threads(),
                       kInFlightCap);
   StagingTree tree(folders, writer);
+  // The unpackers look for an interruption before each entry, and the
+  // writers go on with the files they hold: a signal after the last entry
+  // is seen once they are done. The stage then fails as interrupted, as it
+  // would at a change through the handle layer.
+  auto unpacked = [](Result<> r) -> Result<> {
+    if (!r) return r;
+    if (auto why = pending_interruption()) return std::unexpected(std::move(*why));
+    return {};
+  };
   if (*kind == ArchiveKind::TarGz) {
     TarUnpacker tar(tree, writer, subfolder, current_umask(), tar_feed_slots(config));
     if (early) {
-      if (auto r = tar.run(early->feed()); !r) return std::unexpected(r.error());
+      if (auto r = unpacked(tar.run(early->feed())); !r) return std::unexpected(r.error());
     } else {
       std::unique_ptr<GzipSource> src = make_gzip_source(decoder, package.get());
-      if (auto r = tar.run(*src); !r) return std::unexpected(r.error());
+      if (auto r = unpacked(tar.run(*src)); !r) return std::unexpected(r.error());
     }
     log::info(kTarget, "tar.gz package decompressed into staging");
   } else {
     ZipUnpacker zip(tree, writer);
-    if (auto r = zip.run(package.get()); !r) return std::unexpected(r.error());
+    if (auto r = unpacked(zip.run(package.get())); !r) return std::unexpected(r.error());
     log::info(kTarget, "zip package decompressed into staging");
   }
   return subfolder;

@@ -80,7 +80,9 @@ std::expected<DirRef, std::string> StagingFolders::get(const StagingFolder& f, b
     int make_err = 0;
     bool made_now = false;
     if (make) {
-      if (::mkdirat(parent->fd, f.leaf_.c_str(), 0777) == 0) {
+      if (int injected = fault_injection::counted_change()) {
+        make_err = injected;
+      } else if (::mkdirat(parent->fd, f.leaf_.c_str(), 0777) == 0) {
         made_now = true;
       } else if (errno != EEXIST) {
         make_err = errno;

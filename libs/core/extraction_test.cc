@@ -16,6 +16,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "core/dir_handle.h"
 #include "core/file_digest.h"
 #include "core/package_decoding.h"
 #include "core/test_support.h"
@@ -652,6 +653,61 @@ t.close()
     }
     EXPECT_EQ(recorded, tree_listing(config_.staging_dir / *last_dirs_->staging_subdir));
     EXPECT_TRUE(recorded.contains("f before/299/file"));
+    fs::remove_all(config_.staging_dir);
+  }
+}
+
+// A change that fails anywhere in the unpacking (a folder, a file's
+// creation, one of its writes, its mode, the removal of an earlier entry of
+// its name), on whichever thread makes it, fails the stage, and every entry
+// before the one the error names is in the record. (extract() checks that
+// nothing outside the subfolder changed.)
+TEST_F(ExtractionTest, AFailedChangeAnywhereFailsTheStage) {
+  const fs::path package = pkg("changes.tar.gz");
+  python(R"PY(
+import io, sys, tarfile
+def add(t, name, data=b'', typ=tarfile.REGTYPE, mode=0o644):
+    ti = tarfile.TarInfo(name); ti.type = typ; ti.size = len(data); ti.mode = mode
+    t.addfile(ti, io.BytesIO(data))
+with tarfile.open(sys.argv[1], 'w:gz', compresslevel=1) as t:
+    add(t, 'conf', typ=tarfile.DIRTYPE, mode=0o755)
+    add(t, 'conf/app.conf', b'a=1\n')
+    add(t, 'bin/run.sh', b'#!/bin/sh\n', mode=0o777)
+    add(t, 'lib/big.bin', bytes(range(256)) * 2048)
+    for i in range(6): add(t, 'mods/m%d/f' % i, b'm' * 5000)
+    add(t, 'conf/app.conf', b'a=2\n')
+    add(t, 'empty/leaf', typ=tarfile.DIRTYPE, mode=0o755)
+)PY",
+         package);
+  const std::vector<std::string> order{"conf", "conf/app.conf", "bin", "bin/run.sh", "lib", "lib/big.bin",
+                                       "mods", "mods/m0", "mods/m0/f", "mods/m1", "mods/m1/f", "mods/m2",
+                                       "mods/m2/f", "mods/m3", "mods/m3/f", "mods/m4", "mods/m4/f", "mods/m5",
+                                       "mods/m5/f", "empty", "empty/leaf"};
+  fault_injection::reset_count();
+  ASSERT_TRUE(extract(package));
+  const std::uint64_t changes = fault_injection::changes_seen();
+  ASSERT_GT(changes, order.size()) << "the unpacking's own changes are not counted";
+  fs::remove_all(config_.staging_dir);
+
+  const std::regex named(R"(failed to unpack `([^`]*)` into `.*`)");
+  for (std::uint64_t n = 1; n <= changes; ++n) {
+    SCOPED_TRACE(fmt::format("change {} of {}", n, changes));
+    fault_injection::fail_nth_change(n, EIO);
+    auto r = extract(package);
+    fault_injection::disarm();
+    ASSERT_FALSE(r) << "a failed change went unnoticed";
+    std::smatch m;
+    if (std::regex_match(r.error(), m, named)) {
+      // A folder entry is named with a trailing slash.
+      std::string failed = m[1].str();
+      if (failed.ends_with('/')) failed.pop_back();
+      std::set<std::string> rels;
+      for (const StagedEntry& e : last_dirs_->staged_entries) rels.insert(e.rel);
+      for (const std::string& rel : order) {
+        if (rel == failed || failed.starts_with(rel + "/")) break;
+        EXPECT_TRUE(rels.contains(rel)) << rel << " before " << failed;
+      }
+    }
     fs::remove_all(config_.staging_dir);
   }
 }

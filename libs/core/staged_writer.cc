@@ -10,12 +10,20 @@
 #include <system_error>
 #include <utility>
 
+#include "core/dir_handle.h"
 #include "core/io_error.h"
 
 namespace qvx {
 namespace {
 
+// Each system call below that changes the staging tree counts as a change
+// of the handle layer, so that an injected failure can reach it too.
+
 int open_leaf(int dirfd, const std::string& leaf, int flags, mode_t mode) {
+  if (int injected = fault_injection::counted_change()) {
+    errno = injected;
+    return -1;
+  }
   int fd;
   do fd = ::openat(dirfd, leaf.c_str(), flags | O_CLOEXEC | O_NOFOLLOW, mode);
   while (fd < 0 && errno == EINTR);
@@ -23,6 +31,7 @@ int open_leaf(int dirfd, const std::string& leaf, int flags, mode_t mode) {
 }
 
 int write_all(int fd, const char* p, std::size_t size) {
+  if (int injected = fault_injection::counted_change()) return injected;
   while (size > 0) {
     ssize_t n = ::write(fd, p, size);
     if (n < 0) {
@@ -55,6 +64,7 @@ bool FileSink::open(FileJob& job) {
     constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL;
     fd_ = open_leaf(s.dirfd, s.leaf, kFlags, s.mode);
     if (fd_ < 0 && errno == EEXIST) {
+      if (int injected = fault_injection::counted_change()) return fail(job, FileFailure::Unpack, injected);
       if (::unlinkat(s.dirfd, s.leaf.c_str(), 0) < 0) return fail(job, FileFailure::Unpack, errno);
       fd_ = open_leaf(s.dirfd, s.leaf, kFlags, s.mode);
     }
@@ -89,8 +99,13 @@ bool FileSink::finish(FileJob& job) {
   job.written = true;
   job.digest = hash_.finish();
   bool ok = true;
-  if (s.chmod && ::fchmod(fd_, s.mode) < 0) {
-    ok = fail(job, FileFailure::Unpack, errno);
+  int chmod_err = 0;
+  if (s.chmod) {
+    chmod_err = fault_injection::counted_change();
+    if (chmod_err == 0 && ::fchmod(fd_, s.mode) < 0) chmod_err = errno;
+  }
+  if (chmod_err != 0) {
+    ok = fail(job, FileFailure::Unpack, chmod_err);
   } else if (s.mtime) {
     struct timespec times[2] = {*s.mtime, *s.mtime};
     if (::futimens(fd_, times) < 0) ok = fail(job, FileFailure::Times, errno);
