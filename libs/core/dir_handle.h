@@ -186,9 +186,10 @@ class Dir {
 // fail, to reach every failure path of the code above it. Every call that
 // creates, writes, truncates, syncs, renames, removes or chmods through a Dir
 // counts as one change, and so does each such call the unpacking makes with
-// its own descriptors (counted_change); reads and lookups do not. The counter and the armed
-// failure are process-wide; arm and read them from one thread at a time.
-// Disarmed, each change pays one relaxed atomic increment and one load.
+// its own descriptors (counted_change); reads and lookups do not. The
+// counter and the armed failure are process-wide; arm and read them from one
+// thread at a time. Disarmed, each change pays one relaxed atomic increment
+// and one load.
 namespace qvx::fault_injection {
 
 // Makes the n-th change from now (n >= 1; the next one is 1) fail with
