@@ -690,6 +690,7 @@ with tarfile.open(sys.argv[1], 'w:gz', compresslevel=1) as t:
   fs::remove_all(config_.staging_dir);
 
   const std::regex named(R"(failed to unpack `([^`]*)` into `.*`)");
+  std::size_t named_failures = 0;
   for (std::uint64_t n = 1; n <= changes; ++n) {
     SCOPED_TRACE(fmt::format("change {} of {}", n, changes));
     fault_injection::fail_nth_change(n, EIO);
@@ -698,6 +699,7 @@ with tarfile.open(sys.argv[1], 'w:gz', compresslevel=1) as t:
     ASSERT_FALSE(r) << "a failed change went unnoticed";
     std::smatch m;
     if (std::regex_match(r.error(), m, named)) {
+      ++named_failures;
       // A folder entry is named with a trailing slash.
       std::string failed = m[1].str();
       if (failed.ends_with('/')) failed.pop_back();
@@ -710,6 +712,9 @@ with tarfile.open(sys.argv[1], 'w:gz', compresslevel=1) as t:
     }
     fs::remove_all(config_.staging_dir);
   }
+  // Every entry makes at least one change of its own, so at least that many
+  // failures name the entry they struck.
+  EXPECT_GE(named_failures, order.size()) << "of " << changes << " failures";
 }
 
 // Each package fails the stage with the given text (empty: any non-empty
