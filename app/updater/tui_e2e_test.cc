@@ -74,6 +74,13 @@ class Tmux {
     return out;
   }
 
+  // The normal screen with what has scrolled off its top.
+  std::string screen_and_history() const {
+    std::string out;
+    (void)tmux("capture-pane -p -S - -t t", &out);
+    return out;
+  }
+
   std::string format(const std::string& f) const {
     std::string out;
     (void)tmux("display-message -p -t t " + quote(f), &out);
@@ -341,7 +348,9 @@ TEST_F(TuiE2E, SignalsAndCrashesRestoreTheTerminal) {
     const std::string screen = tmux.screen();
     EXPECT_EQ(screen.find("Review parameters."), std::string::npos) << screen;
     if (c.signal == SIGSEGV) {
-      EXPECT_NE(screen.find("The application crashed: signal 11"), std::string::npos) << screen;
+      // The stack trace after it may be long enough to scroll it away.
+      const std::string all = tmux.screen_and_history();
+      EXPECT_NE(all.find("The application crashed: signal 11"), std::string::npos) << all;
     }
   }
 }
